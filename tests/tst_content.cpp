@@ -156,16 +156,15 @@ void TestContent::textIsNoEchoOfAnother()
     for (auto spelling = british.globalMatch(text); spelling.hasNext();)
         faults << QStringLiteral("spelled ") + spelling.next().captured();
 
-    // Phrases that may stand in two texts:
-    const QSet<QString> allowed = {
-    };
+    // No phrase is exempt: the shared ones found so far (stock openings, the appeals' common
+    // request) all read better reworded, and an address or product name is a single word.
     const QStringList phrases = phrasesOf(text, 5);
     const QSet<QString> own(phrases.cbegin(), phrases.cend());
     for (auto other = allTexts().cbegin(); other != allTexts().cend(); ++other) {
         if (other.key() == name)
             continue;
         for (const QString &phrase : phrasesOf(other.value(), 5)) {
-            if (own.contains(phrase) && !allowed.contains(phrase))
+            if (own.contains(phrase))
                 faults << other.key() + QStringLiteral(" also says ") + phrase;
         }
     }
