@@ -133,6 +133,7 @@ const QMap<QString, QString> &TestContent::allTexts()
 void TestContent::textIsNoEchoOfAnother_data()
 {
     QTest::addColumn<QString>("name");
+    QCOMPARE(allTexts().size(), 66); // every text, so that no row can go missing unseen
     for (const QString &name : allTexts().keys())
         QTest::newRow(qPrintable(name)) << name;
 }
@@ -142,7 +143,6 @@ void TestContent::textIsNoEchoOfAnother_data()
 void TestContent::textIsNoEchoOfAnother()
 {
     QFETCH(QString, name);
-    QCOMPARE(allTexts().size(), 66);
     const QString text = allTexts().value(name);
 
     static const QRegularExpression british(QStringLiteral(

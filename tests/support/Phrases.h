@@ -4,9 +4,9 @@
 #include <QStringList>
 
 // Every run of `length` words in `text`, lower-cased and joined by single spaces, in order,
-// repeats included. A run stays inside one sentence: words that merely meet across a full
-// stop are not a phrase a reader would notice twice. A web address or a hyphenated word
-// counts as one word.
+// repeats included. A run stays inside one sentence or clause (ended by . ! ? ; or :): words
+// that merely meet across a full stop are not a phrase a reader would notice twice. A web
+// address or a hyphenated word counts as one word.
 inline QStringList phrasesOf(const QString &text, int length)
 {
     static const QRegularExpression sentenceEnd(QStringLiteral("[.!?;:](\\s+|$)"));
