@@ -1,9 +1,12 @@
 #include "links/Addresses.h"
 #include "reading/Content.h"
 #include "reading/Tables.h"
+#include "tests/support/Phrases.h"
 
 #include <QtTest>
 #include <set>
+
+Q_DECLARE_METATYPE(Card)
 
 // The written content: exact lengths, plain ASCII, one paragraph each.
 class TestContent : public QObject
@@ -14,6 +17,10 @@ private slots:
     void fileHasItsExactLength_data();
     void fileHasItsExactLength();
     void leoEndsWithItsClosingPraise();
+    void mendedKeywordLines_data();
+    void mendedKeywordLines();
+    void textIsNoEchoOfAnother_data();
+    void textIsNoEchoOfAnother();
     void paragraphsAreDistinct();
     void goldParagraphDoesNotNameItsColour();
     void captionsNameTheMakersSite_data();
@@ -23,6 +30,7 @@ private slots:
 
 private:
     static bool isPlainParagraph(const QString &text);
+    static const QMap<QString, QString> &allTexts();
 };
 
 void TestContent::fileHasItsExactLength_data()
@@ -85,9 +93,82 @@ void TestContent::leoEndsWithItsClosingPraise()
 {
     const QString piece = contentText(QStringLiteral("traits/leo-positive"));
     const QString shown = signProfile(SunSign::Leo).positiveTraits;
-    QCOMPARE(shown.size(), 997);
+    QCOMPARE(shown.size(), 1000);
     QVERIFY(piece.endsWith(QLatin1Char('.')));
-    QCOMPARE(shown, piece + QStringLiteral("You have flamboyant personality."));
+    QCOMPARE(shown, piece + QStringLiteral(" You have a flamboyant personality."));
+}
+
+void TestContent::mendedKeywordLines_data()
+{
+    QTest::addColumn<Card>("card");
+    QTest::addColumn<QString>("keywords");
+    QTest::newRow("Father-figure") << Card::TheEmperor
+        << QStringLiteral("Solid Foundation, Father-figure, Authority, Confident, Discipline, Control, Reason.");
+    QTest::newRow("Femininity") << Card::Empress
+        << QStringLiteral("Fertility, Creativity, Birth, Abundance, Success, Femininity, Nature.");
+}
+
+void TestContent::mendedKeywordLines()
+{
+    QFETCH(Card, card);
+    QFETCH(QString, keywords);
+    QCOMPARE(tarotCard(card).keywords, keywords);
+}
+
+const QMap<QString, QString> &TestContent::allTexts()
+{
+    static const QMap<QString, QString> texts = [] {
+        QMap<QString, QString> found;
+        const QString folder = QStringLiteral(":/text/");
+        QDirIterator files(folder, {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString name = files.next().mid(folder.size()).chopped(4);
+            found.insert(name, contentText(name));
+        }
+        return found;
+    }();
+    return texts;
+}
+
+void TestContent::textIsNoEchoOfAnother_data()
+{
+    QTest::addColumn<QString>("name");
+    QCOMPARE(allTexts().size(), 66); // every text, so that no row can go missing unseen
+    for (const QString &name : allTexts().keys())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// Captions and paragraphs sit under headings that say "Color", so every text spells the
+// American way; and a reader who meets the same five words in two texts notices it.
+void TestContent::textIsNoEchoOfAnother()
+{
+    QFETCH(QString, name);
+    const QString text = allTexts().value(name);
+
+    static const QRegularExpression british(QStringLiteral(
+        "\\b((colour|favour|honour|humour|behaviour|neighbour|labour)(s|ed|ing|ful|able|ite|ites)?"
+        "|(centre|theatre|metre|fibre)[sd]?"
+        "|(organis|recognis|realis|sympathis|apologis|criticis|emphasis|practis|analys)(e|es|ed|ing|ation)"
+        "|grey(s|er|ish)?|(judgement|fulfilment|offence|defence|licence|catalogue|programme)s?"
+        "|travell(ed|er|ers|ing)|jewellery|whilst)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList faults;
+    for (auto spelling = british.globalMatch(text); spelling.hasNext();)
+        faults << QStringLiteral("spelled ") + spelling.next().captured();
+
+    // No phrase is exempt: the shared ones found so far (stock openings, the appeals' common
+    // request) all read better reworded, and an address or product name is a single word.
+    const QStringList phrases = phrasesOf(text, 5);
+    const QSet<QString> own(phrases.cbegin(), phrases.cend());
+    for (auto other = allTexts().cbegin(); other != allTexts().cend(); ++other) {
+        if (other.key() == name)
+            continue;
+        for (const QString &phrase : phrasesOf(other.value(), 5)) {
+            if (own.contains(phrase))
+                faults << other.key() + QStringLiteral(" also says ") + phrase;
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void TestContent::paragraphsAreDistinct()

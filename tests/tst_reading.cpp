@@ -1,7 +1,10 @@
 #include "reading/Reading.h"
+#include "tests/support/Phrases.h"
 
 #include <QtTest>
 #include <set>
+
+Q_DECLARE_METATYPE(SunSign)
 
 class TestReading : public QObject
 {
@@ -14,6 +17,8 @@ private slots:
     void oliveShowsTheGoldParagraph();
     void everyCardAndColourIsUsed();
     void cardsServeOnOnePageOnly();
+    void noPhraseRepeatsWithinAReading_data();
+    void noPhraseRepeatsWithinAReading();
 };
 
 void TestReading::wholeReadingOfEachSign_data()
@@ -130,6 +135,33 @@ void TestReading::cardsServeOnOnePageOnly()
         QVERIFY2(!signPage.count(card), qPrintable(card->name));
         QVERIFY2(!card->name.startsWith(QLatin1String("The ")), qPrintable(card->name));
     }
+}
+
+void TestReading::noPhraseRepeatsWithinAReading_data()
+{
+    QTest::addColumn<SunSign>("sign");
+    for (int sign = 1; sign <= kSunSignCount; ++sign)
+        QTest::newRow(qPrintable(displayName(SunSign(sign)))) << SunSign(sign);
+}
+
+// A reading's six paragraphs are read as one text: four words said twice stand out.
+void TestReading::noPhraseRepeatsWithinAReading()
+{
+    QFETCH(SunSign, sign);
+    const Reading reading = Reading::of(sign);
+    QStringList texts = {reading.profile.positiveTraits, reading.profile.negativeTraits,
+                         reading.signCard.meaning, reading.signCard.color.description,
+                         reading.planetCard.meaning, reading.planetCard.color.description};
+    texts.removeDuplicates(); // one paragraph shown on two pages (Aries' Red) is no repetition
+    QStringList phrases;
+    for (const QString &text : texts)
+        phrases << phrasesOf(text, 4);
+    QStringList repeated;
+    for (const QString &phrase : phrases) {
+        if (phrases.count(phrase) > 1 && !repeated.contains(phrase))
+            repeated << phrase;
+    }
+    QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(QStringLiteral("; "))));
 }
 
 QTEST_GUILESS_MAIN(TestReading)

@@ -150,7 +150,7 @@ QList<ExpectedSlot> aries()
         {"lblTC", "The Emperor", nullptr, 0},
         {"picTarotCard", "The Emperor", "card", 11},
         {"txtAboutTC", contentText(QStringLiteral("cards/theemperor")), nullptr, 0},
-        {"lblTKeywords", "Solid Foundation, Father- figure, Authority, Confident, Discipline, Control, Reason.", nullptr, 0},
+        {"lblTKeywords", "Solid Foundation, Father-figure, Authority, Confident, Discipline, Control, Reason.", nullptr, 0},
         {"lblTColor", "Red", nullptr, 0},
         {"txtAboutTColor", red, nullptr, 0},
         {"picTarotCardColor", "Red", "colour", 9},

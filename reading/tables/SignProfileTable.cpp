@@ -13,7 +13,7 @@ struct SignProfileRow {
     const char *compatibility;
     const char *birthstone;
     const char *traits;        // the texts traits/<traits>-positive and -negative
-    const char *closingPraise; // appended straight after the positive paragraph
+    const char *closingPraise; // appended to the positive paragraph, its own leading space included
 };
 
 constexpr SignProfileRow kSignProfileRows[] = {
@@ -21,7 +21,7 @@ constexpr SignProfileRow kSignProfileRows[] = {
     {SunSign::Taurus,      "Venus",   Element::Earth, "6",       "Friday",    "Capricorn and Virgo",   "Emerald",    "taurus",      ""},
     {SunSign::Gemini,      "Mercury", Element::Air,   "5",       "Wednesday", "Aquarius and Libra",    "Agate",      "gemini",      ""},
     {SunSign::Cancer,      "Moon",    Element::Water, "2",       "Monday",    "Pisces and Scorpio",    "Pearl",      "cancer",      ""},
-    {SunSign::Leo,         "Sun",     Element::Fire,  "8 and 9", "Sunday",    "Aries and Sagittarius", "Ruby",       "leo",         "You have flamboyant personality."},
+    {SunSign::Leo,         "Sun",     Element::Fire,  "8 and 9", "Sunday",    "Aries and Sagittarius", "Ruby",       "leo",         " You have a flamboyant personality."},
     {SunSign::Virgo,       "Mercury", Element::Earth, "3 and 5", "Wednesday", "Capricorn and Taurus",  "Sapphire",   "virgo",       ""},
     {SunSign::Libra,       "Venus",   Element::Air,   "6 and 9", "Friday",    "Aquarius and Gemini",   "Opal",       "libra",       ""},
     {SunSign::Scorpio,     "Mars",    Element::Water, "2 and 4", "Tuesday",   "Cancer and Pisces",     "Topaz",      "scorpio",     ""},
