@@ -39,7 +39,7 @@ set(CPACK_PACKAGE_CONTACT "Quellmoor <support@quellmoor.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "color tarot reading for your sun sign")
 set(CPACK_PACKAGE_DESCRIPTION "Type your name and pick your date of birth: Velarune works \
 out your sun sign and shows your reading on three pages: the sign's profile, its tarot card \
-and colour, and the cards and colors of its ruling planet and element.")
+and color, and the cards and colors of its ruling planet and element.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://www.velarune.example/)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
