@@ -7,7 +7,7 @@ namespace MessageBox {
 
 inline constexpr char kTitle[] = "Velarune";
 
-// Shows the box and waits for the answer.
+// Shows the box over the window the user works in, if any, and waits for the answer.
 QMessageBox::StandardButton show(const QString &text, QMessageBox::Icon icon,
                                  QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 

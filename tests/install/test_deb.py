@@ -90,6 +90,10 @@ class DebianPackage(unittest.TestCase):
     def test_depends_on_the_qt_widgets_library(self):
         self.assertIn("libqt6widgets6", package_names(self.field("Depends")))
 
+    def test_recommends_the_wayland_platform_plugin(self):
+        # Without it Qt falls back to XWayland, or fails where there is none.
+        self.assertIn("qt6-wayland", package_names(self.field("Recommends")))
+
     def test_depends_on_every_library_the_program_links(self):
         depends = package_names(self.field("Depends"))
         for library, path in linked_libraries(self.unpacked / "usr" / PROGRAM).items():
