@@ -97,8 +97,7 @@ frmFarewell::frmFarewell(QWidget *parent)
     // window the user was working in.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("Velarune v1.0"));
-    if (const QPixmap icon = programIcon(); !icon.isNull())
-        setWindowIcon(icon);
+    setWindowIcon(programIcon());
     setFixedSize(twipsSize(11115, 4725));
     setFont(windowFont());
     paintBackground(this, Qt::white);
@@ -136,7 +135,7 @@ void frmFarewell::createHeading()
     addLabel(this, "Label1", windowTitle(), titleFont);
 
     QLabel *picture = addLabel(this, "Picture1", QString(), windowFont());
-    picture->setPixmap(programIcon());
+    showProgramIcon(picture);
     picture->setAccessibleName(QStringLiteral("Velarune icon"));
     picture->setFocusPolicy(Qt::TabFocus); // a picture box is a stop in the tab order
 
