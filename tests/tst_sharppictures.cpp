@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// Pictures on scaled screens. The test program has three screens side by side, at
-// 200 % (the primary one, where windows are made), 150 % and 100 %; a window shown on
+// Pictures on scaled screens. The test program has four screens side by side, at
+// 200 % (the primary one, where windows are made), 150 %, 125 % and 100 %; a window shown on
 // one of them draws at its device pixel ratio. Each picture box must show its picture
 // with one image pixel to one screen pixel, or scaled smoothly from the larger picture,
 // and pick again when its window moves to another screen.
@@ -37,7 +37,7 @@ private:
 
 namespace {
 
-constexpr qreal kRatios[] = {2, 1.5, 1};
+constexpr qreal kRatios[] = {2, 1.5, 1.25, 1};
 
 // Screens of 1024 × 768 device-independent pixels each, the 200 % one first.
 QByteArray screensConfiguration()
@@ -151,7 +151,6 @@ void TestSharpPictures::verifyShows(const QLabel *box, const QImage &expected, q
     const QPixmap shown = box->pixmap();
     QCOMPARE(shown.devicePixelRatio(), ratio);
     QCOMPARE(shown.size(), (expected.deviceIndependentSize() * ratio).toSize());
-    QCOMPARE(box->contentsRect().size(), expected.deviceIndependentSize().toSize());
     const QImage device = expected.devicePixelRatio() == ratio
         ? expected
         : expected.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -186,6 +185,7 @@ void TestSharpPictures::readingPictureFitsItsScreen()
     for (qreal shownAt : {ratio, 2.0}) {
         showOn(display, shownAt);
         verifyShows(picture, storedPicture(slot, key, shownAt), shownAt);
+        QCOMPARE(picture->contentsRect().size(), storedPicture(slot, key, 1).size());
         if (QTest::currentTestFailed())
             return;
     }
@@ -213,13 +213,13 @@ void TestSharpPictures::iconFitsItsScreen()
     auto *icon = Kit::child<QLabel>(window, box == QLatin1String("frmAbout") ? "picIcon" : "Picture1");
     QVERIFY(icon);
 
-    // The icon set holds 32, 48 and 64 pixel pictures: one for each ratio, shown as it is.
-    QImage expected(QStringLiteral(":/icons/velarune-%1.png").arg(int(32 * ratio)));
+    // The icon set holds 32, 48 and 64 pixel pictures for 100, 150 and 200 %, shown as
+    // they are; 125 % takes the 48 pixel one down to 40.
+    const int stored = ratio == 1.25 ? 48 : int(32 * ratio);
+    QImage expected(QStringLiteral(":/icons/velarune-%1.png").arg(stored));
     QVERIFY(!expected.isNull());
-    expected.setDevicePixelRatio(ratio);
-    QCOMPARE(icon->pixmap().devicePixelRatio(), ratio);
-    QCOMPARE(icon->pixmap().size(), expected.size());
-    QVERIFY(comparable(icon->pixmap().toImage()) == comparable(expected));
+    expected.setDevicePixelRatio(stored / 32.0);
+    verifyShows(icon, expected, ratio);
 }
 
 int main(int argc, char *argv[])

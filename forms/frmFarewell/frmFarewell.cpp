@@ -97,7 +97,8 @@ frmFarewell::frmFarewell(QWidget *parent)
     // window the user was working in.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("Velarune v1.0"));
-    setWindowIcon(programIcon());
+    if (const QPixmap icon = programIcon(); !icon.isNull())
+        setWindowIcon(icon);
     setFixedSize(twipsSize(11115, 4725));
     setFont(windowFont());
     paintBackground(this, Qt::white);
