@@ -112,7 +112,7 @@ QImage paintSheetOf(const QList<PictureFile> &jpegs, const QList<Painted> &pictu
         const int section = pictures[i].folder == signFolder ? 0 : pictures[i].folder == cardFolder ? 1 : 2;
         QImage stored = QImage::fromData(jpegs[i].bytes, "jpeg");
         stored.setDevicePixelRatio(scale.factor);
-        sections[section].entries.append({QString::fromLatin1(pictures[i].key), stored});
+        sections[section].entries.append({fileName(pictures[i].key, scale), stored});
     }
     return paintContactSheet(sections, scale.factor);
 }
