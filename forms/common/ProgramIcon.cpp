@@ -2,6 +2,7 @@
 #include "forms/common/SharpPicture.h"
 
 #include <QtMath>
+#include <iterator>
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "forms/common/SharpPicture.h"
+#include "app/Steps.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -46,7 +47,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == m_label && isRatioChange(event->type()) && m_label->devicePixelRatio() != m_shownAt)
-            showPicture();
+            runStep([this] { showPicture(); }); // a picture that fails keeps the one shown
         return false;
     }
 

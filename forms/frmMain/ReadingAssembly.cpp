@@ -81,11 +81,12 @@ void writeSlot(ReadingSlots &destination, const SlotRow &row, const Reading &rea
                    [&](const Caption &c) { destination.setCaption(row.slot, c.text(reading)); },
                    [&](const PaneText &p) { destination.setPaneText(row.slot, p.text(reading)); },
                    [&](const Picture &p) {
-                       const PictureAt at = p.picture(reading, pictures);
                        // Decoded only when the slot shows it, in the size its screen needs.
-                       destination.setPicture(row.slot, [&list = at.list, position = at.position](qreal ratio) {
+                       const PictureAt at = p.picture(reading, pictures);
+                       const auto picture = [&list = at.list, position = at.position](qreal ratio) {
                            return list.picture(position, ratio);
-                       }, p.subject(reading));
+                       };
+                       destination.setPicture(row.slot, picture, p.subject(reading));
                    },
                    [&](const CopyOfCaption &c) {
                        destination.setCaption(row.slot, destination.caption(c.sourceSlot));
