@@ -1,9 +1,22 @@
 #include "reading/PictureList.h"
 #include "reading/tables/PictureKeys.h"
 
+namespace {
+
+// The stored sizes of each picture, as Qt names high-DPI files: "aries@2x.jpg".
+struct Variant {
+    int ratio;
+    QLatin1String suffix;
+};
+constexpr Variant kVariants[] = {{1, QLatin1String("")}, {2, QLatin1String("@2x")}};
+
+} // namespace
+
 PictureList::PictureList(const QString &folder, std::span<const std::string_view> keys)
-    : m_folder(folder), m_keys(keys), m_decoded(keys.size())
+    : m_folder(folder), m_keys(keys)
 {
+    for (std::vector<QImage> &decoded : m_decoded)
+        decoded.resize(keys.size());
 }
 
 QString PictureList::key(int position) const
@@ -14,13 +27,19 @@ QString PictureList::key(int position) const
     return QString::fromLatin1(key.data(), qsizetype(key.size()));
 }
 
-QImage PictureList::picture(int position) const
+QImage PictureList::picture(int position, qreal devicePixelRatio) const
 {
     if (!contains(position))
         return {};
-    QImage &image = m_decoded[position - 1];
-    if (image.isNull())
-        image.load(QStringLiteral(":/pictures/%1/%2").arg(m_folder, key(position)), "JPEG");
+    const size_t index = devicePixelRatio > 1 ? 1 : 0;
+    const Variant &variant = kVariants[index];
+    QImage &image = m_decoded[index][size_t(position - 1)];
+    if (image.isNull()) {
+        QString name = key(position);
+        name.insert(name.lastIndexOf(QLatin1Char('.')), variant.suffix);
+        image.load(QStringLiteral(":/pictures/%1/%2").arg(m_folder, name), "JPEG");
+        image.setDevicePixelRatio(variant.ratio);
+    }
     return image;
 }
 

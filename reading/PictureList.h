@@ -2,12 +2,15 @@
 
 #include <QImage>
 #include <QString>
+#include <array>
 #include <span>
 #include <string_view>
 #include <vector>
 
-// A fixed list of built-in pictures, addressed by position from 1. Pictures are
-// decoded on first request and kept, so creating a list costs nothing.
+// A fixed list of built-in pictures, addressed by position from 1. Each picture is
+// stored as designed and painted at twice the size ("aries.jpg", "aries@2x.jpg"), for
+// sharp pictures on scaled screens. Pictures are decoded on first request, each size on
+// its own, and kept, so creating a list costs nothing.
 class PictureList
 {
 public:
@@ -16,15 +19,18 @@ public:
     int count() const { return int(m_keys.size()); }
     // The picture's file name; empty outside 1..count().
     QString key(int position) const;
-    // A null image outside 1..count() or when the picture cannot be had.
-    QImage picture(int position) const;
+    // The picture to show at a device pixel ratio: as designed up to a ratio of 1, else
+    // the one painted at twice the size, whose device pixel ratio is 2. Either way its
+    // size without the ratio (deviceIndependentSize()) is the designed one. A null image
+    // outside 1..count() or when the picture cannot be had.
+    QImage picture(int position, qreal devicePixelRatio = 1) const;
 
 private:
     bool contains(int position) const { return position >= 1 && position <= count(); }
 
     QString m_folder;
     std::span<const std::string_view> m_keys;
-    mutable std::vector<QImage> m_decoded;
+    mutable std::array<std::vector<QImage>, 2> m_decoded; // as designed, twice the size
 };
 
 // The three lists a reading takes its pictures from.

@@ -85,12 +85,26 @@ void TestPictures::listHoldsItsPicturesInOrder()
     for (int position = 1; position <= keys.size(); ++position) {
         const QString key = keys.at(position - 1);
         QCOMPARE(pictures.key(position), key);
-        QFile file(QStringLiteral(":/pictures/%1/%2").arg(folder, key));
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(key));
-        QVERIFY2(isBaselineJfif(file.readAll()), qPrintable(key));
+        // Each picture as designed, and painted at twice the size for scaled screens.
+        QString twice = key;
+        twice.insert(twice.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
+        for (const QString &name : {key, twice}) {
+            QFile file(QStringLiteral(":/pictures/%1/%2").arg(folder, name));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            QVERIFY2(isBaselineJfif(file.readAll()), qPrintable(name));
+        }
         const QImage image = pictures.picture(position);
         QCOMPARE(image.size(), size);
+        QCOMPARE(image.devicePixelRatio(), 1.0);
         QVERIFY2(!image.allGray(), qPrintable(key)); // decoded in colour
+        // Above 100 % the larger picture, taking the same place in a window.
+        for (qreal ratio : {1.25, 1.5, 2.0}) {
+            const QImage larger = pictures.picture(position, ratio);
+            QCOMPARE(larger.size(), size * 2);
+            QCOMPARE(larger.devicePixelRatio(), 2.0);
+            QCOMPARE(larger.deviceIndependentSize(), QSizeF(size));
+            QVERIFY2(!larger.allGray(), qPrintable(twice));
+        }
     }
 }
 
@@ -111,6 +125,7 @@ void TestPictures::positionsOutsideAListGiveNoPicture()
     QFETCH(QString, list);
     QFETCH(int, position);
     QVERIFY(listNamed(list).picture(position).isNull());
+    QVERIFY(listNamed(list).picture(position, 2).isNull());
     QVERIFY(listNamed(list).key(position).isEmpty());
 }
 

@@ -103,8 +103,12 @@ public:
         return QStringLiteral("read back ") + m_captions.value(QLatin1String(slot));
     }
     void setPaneText(const char *slot, const QString &text) override { note(slot, text); }
-    void setPicture(const char *slot, const QImage &image, const QString &subject) override
+    // Like the window's picture slots: a picture that cannot be had writes nothing.
+    void setPicture(const char *slot, const SharpPicture::Source &picture, const QString &subject) override
     {
+        const QImage image = picture(1);
+        if (image.isNull())
+            return;
         note(slot, QStringLiteral("picture of ") + subject);
         images.insert(QLatin1String(slot), image);
     }
@@ -620,10 +624,15 @@ void TestReadingWindow::pictureSlotFitsItsImage()
     for (const QSize size : {image / 2, image}) {
         QImage shown(size, QImage::Format_RGB32);
         shown.fill(Qt::red);
-        display()->setPicture(slot, shown, QStringLiteral("Red"));
+        display()->setPicture(slot, [shown](qreal) { return shown; }, QStringLiteral("Red"));
         QCOMPARE(picture->geometry(), QRect(before.topLeft(), size + QSize(2, 2)));
         QCOMPARE(imageKey(picture->pixmap().toImage()), imageKey(shown));
     }
+    QCOMPARE(picture->accessibleName(), QStringLiteral("Red"));
+    // A picture that cannot be had leaves the slot as it was.
+    display()->setPicture(slot, [](qreal) { return QImage(); }, QStringLiteral("Nothing"));
+    QCOMPARE(picture->geometry(), before);
+    QCOMPARE(picture->pixmap().size(), image);
     QCOMPARE(picture->accessibleName(), QStringLiteral("Red"));
 }
 

@@ -51,11 +51,8 @@ void frmAbout::createTitle()
     icon->setObjectName(QStringLiteral("picIcon"));
     icon->setAccessibleName(QStringLiteral("Velarune icon"));
     placeAt(icon, 120, 120, 480, 480);
-    const QPixmap picture = programIcon();
-    if (!picture.isNull()) {
-        icon->setPixmap(picture);
-        icon->resize(picture.size()); // the picture box takes its picture's size
-    }
+    if (const QSize size = showProgramIcon(icon); !size.isEmpty())
+        icon->resize(size); // the picture box takes its picture's size
 
     QLabel *title = addLabel("Label2", windowTitle(), Colors::kLink,
                              verdana(9.75, FontWeight::Bold));

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "forms/common/SharpPicture.h"
+
 #include <QString>
 
 // The 29 places of the reading window that a reading writes, addressed by their names
@@ -16,6 +17,10 @@ public:
     virtual QString caption(const char *slot) const = 0;
     // A read-only pane's whole text.
     virtual void setPaneText(const char *slot, const QString &text) = 0;
-    // A picture slot's image; `subject` says what it shows (a sign, card or colour name).
-    virtual void setPicture(const char *slot, const QImage &image, const QString &subject) = 0;
+    // A picture slot's picture, given as the image to show at a device pixel ratio so
+    // the slot can take the size that suits its screen, now and when it moves to another;
+    // `subject` says what it shows (a sign, card or colour name). A slot whose picture
+    // cannot be had keeps what it held.
+    virtual void setPicture(const char *slot, const SharpPicture::Source &picture,
+                            const QString &subject) = 0;
 };

@@ -156,14 +156,17 @@ void frmDisplay::setPaneText(const char *slot, const QString &text)
         pane->setPlainText(text);
 }
 
-void frmDisplay::setPicture(const char *slot, const QImage &image, const QString &subject)
+void frmDisplay::setPicture(const char *slot, const SharpPicture::Source &picture,
+                            const QString &subject)
 {
-    auto *picture = findChild<QLabel *>(QLatin1String(slot));
-    if (!picture)
+    auto *box = findChild<QLabel *>(QLatin1String(slot));
+    if (!box)
         return;
-    picture->setPixmap(QPixmap::fromImage(image));
-    picture->resize(image.size() + QSize(2, 2) * picture->frameWidth());
-    picture->setAccessibleName(subject);
+    const QSize size = SharpPicture::show(box, picture);
+    if (size.isEmpty())
+        return;
+    box->resize(size + QSize(2, 2) * box->frameWidth());
+    box->setAccessibleName(subject);
 }
 
 void frmDisplay::closeEvent(QCloseEvent *event)

@@ -23,7 +23,8 @@ public:
     void setCaption(const char *slot, const QString &caption) override;
     QString caption(const char *slot) const override;
     void setPaneText(const char *slot, const QString &text) override;
-    void setPicture(const char *slot, const QImage &image, const QString &subject) override;
+    void setPicture(const char *slot, const SharpPicture::Source &picture,
+                    const QString &subject) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

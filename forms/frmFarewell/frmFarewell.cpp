@@ -136,7 +136,7 @@ void frmFarewell::createHeading()
     addLabel(this, "Label1", windowTitle(), titleFont);
 
     QLabel *picture = addLabel(this, "Picture1", QString(), windowFont());
-    picture->setPixmap(programIcon());
+    showProgramIcon(picture);
     picture->setAccessibleName(QStringLiteral("Velarune icon"));
     picture->setFocusPolicy(Qt::TabFocus); // a picture box is a stop in the tab order
 

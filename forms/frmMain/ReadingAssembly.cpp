@@ -7,7 +7,8 @@
 namespace {
 
 using TextOf = QString (*)(const Reading &);
-using PictureOf = QImage (*)(const Reading &, const PictureLists &);
+struct PictureAt { const PictureList &list; int position; };
+using PictureOf = PictureAt (*)(const Reading &, const PictureLists &);
 
 struct Caption { TextOf text; };
 struct PaneText { TextOf text; };
@@ -32,39 +33,39 @@ constexpr SlotRow kSlots[] = {
     {"txtPT", PaneText{[](const Reading &r) { return r.profile.positiveTraits; }}},
     {"txtNT", PaneText{[](const Reading &r) { return r.profile.negativeTraits; }}},
     {"picSunSign", Picture{[](const Reading &r, const PictureLists &p) {
-                               return p.IMGSunsignList.picture(r.profile.signPicture); },
+                               return PictureAt{p.IMGSunsignList, r.profile.signPicture}; },
                            [](const Reading &r) { return displayName(r.sign); }}},
     // About your tarot card
     {"lblTC", Caption{[](const Reading &r) { return r.signCard.name; }}},
     {"picTarotCard", Picture{[](const Reading &r, const PictureLists &p) {
-                                 return p.ImgTarotCard.picture(r.signCard.picture); },
+                                 return PictureAt{p.ImgTarotCard, r.signCard.picture}; },
                              [](const Reading &r) { return r.signCard.name; }}},
     {"txtAboutTC", PaneText{[](const Reading &r) { return r.signCard.meaning; }}},
     {"lblTKeywords", Caption{[](const Reading &r) { return r.signCard.keywords; }}},
     {"lblTColor", Caption{[](const Reading &r) { return r.signCard.color.name; }}},
     {"txtAboutTColor", PaneText{[](const Reading &r) { return r.signCard.color.description; }}},
     {"picTarotCardColor", Picture{[](const Reading &r, const PictureLists &p) {
-                                      return p.IMGColor.picture(r.signCard.color.swatch); },
+                                      return PictureAt{p.IMGColor, r.signCard.color.swatch}; },
                                   [](const Reading &r) { return r.signCard.color.name; }}},
     // More about ruling planet & element: the element band
     {"lblYourElement", CopyOfCaption{"lblElement"}},
     {"lblYourTC", Caption{[](const Reading &r) { return r.elementEntry.suit; }}},
     {"lblYourColor", Caption{[](const Reading &r) { return r.elementEntry.color.name; }}},
     {"picElementColor", Picture{[](const Reading &r, const PictureLists &p) {
-                                    return p.IMGColor.picture(r.elementEntry.color.swatch); },
+                                    return PictureAt{p.IMGColor, r.elementEntry.color.swatch}; },
                                 [](const Reading &r) { return r.elementEntry.color.name; }}},
     // ... and the ruling planet band
     {"lblRRP", CopyOfCaption{"lblRP"}},
     {"lblRTC", Caption{[](const Reading &r) { return r.planetCard.name; }}},
     {"picRPTarotCard", Picture{[](const Reading &r, const PictureLists &p) {
-                                   return p.ImgTarotCard.picture(r.planetCard.picture); },
+                                   return PictureAt{p.ImgTarotCard, r.planetCard.picture}; },
                                [](const Reading &r) { return r.planetCard.name; }}},
     {"txtRTCAbout", PaneText{[](const Reading &r) { return r.planetCard.meaning; }}},
     {"lblRKeywords", Caption{[](const Reading &r) { return r.planetCard.keywords; }}},
     {"txtRCAbout", PaneText{[](const Reading &r) { return r.planetCard.color.description; }}},
     {"lblRC", Caption{[](const Reading &r) { return r.planetCard.color.name; }}},
     {"picRPColor", Picture{[](const Reading &r, const PictureLists &p) {
-                               return p.IMGColor.picture(r.planetCard.color.swatch); },
+                               return PictureAt{p.IMGColor, r.planetCard.color.swatch}; },
                            [](const Reading &r) { return r.planetCard.color.name; }}},
 };
 
@@ -80,9 +81,12 @@ void writeSlot(ReadingSlots &destination, const SlotRow &row, const Reading &rea
                    [&](const Caption &c) { destination.setCaption(row.slot, c.text(reading)); },
                    [&](const PaneText &p) { destination.setPaneText(row.slot, p.text(reading)); },
                    [&](const Picture &p) {
-                       const QImage image = p.picture(reading, pictures);
-                       if (!image.isNull())
-                           destination.setPicture(row.slot, image, p.subject(reading));
+                       // Decoded only when the slot shows it, in the size its screen needs.
+                       const PictureAt at = p.picture(reading, pictures);
+                       const auto picture = [&list = at.list, position = at.position](qreal ratio) {
+                           return list.picture(position, ratio);
+                       };
+                       destination.setPicture(row.slot, picture, p.subject(reading));
                    },
                    [&](const CopyOfCaption &c) {
                        destination.setCaption(row.slot, destination.caption(c.sourceSlot));

@@ -103,9 +103,9 @@ std::span<const Card> cards()
     return cardTable;
 }
 
-QImage paintCard(const Card &card)
+QImage paintCard(const Card &card, qreal scale)
 {
-    QImage image(cardSize, QImage::Format_RGB32);
+    QImage image = canvas(cardSize, scale);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     paintFrame(painter);

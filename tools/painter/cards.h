@@ -16,4 +16,5 @@ struct Card
 
 // The nineteen cards in the order of the card picture list.
 std::span<const Card> cards();
-QImage paintCard(const Card &card);
+// `scale` device pixels to a pixel of the 142 × 250 design.
+QImage paintCard(const Card &card, qreal scale);

@@ -1,5 +1,6 @@
 #include "contactsheet.h"
 
+#include "drawing.h"
 #include "fonts.h"
 
 #include <QPainter>
@@ -22,12 +23,17 @@ struct Cell
     int height;
 };
 
+QSize sizeOf(const QImage &picture)
+{
+    return picture.deviceIndependentSize().toSize();
+}
+
 Cell cellOf(const SheetSection &section)
 {
     Cell cell{minimumCellWidth, 0};
     for (const SheetEntry &entry : section.entries) {
-        cell.width = std::max(cell.width, entry.picture.width());
-        cell.height = std::max(cell.height, entry.picture.height());
+        cell.width = std::max(cell.width, sizeOf(entry.picture).width());
+        cell.height = std::max(cell.height, sizeOf(entry.picture).height());
     }
     cell.height += labelHeight;
     return cell;
@@ -50,12 +56,13 @@ int sectionWidth(const SheetSection &section)
 
 void paintEntry(QPainter &painter, const SheetEntry &entry, const QRect &cell)
 {
-    const QPoint topLeft(cell.center().x() - entry.picture.width() / 2, cell.top());
-    painter.fillRect(QRect(topLeft + QPoint(2, 2), entry.picture.size()), QColor(0, 0, 0, 50));
+    const QSize size = sizeOf(entry.picture);
+    const QPoint topLeft(cell.center().x() - size.width() / 2, cell.top());
+    painter.fillRect(QRect(topLeft + QPoint(2, 2), size), QColor(0, 0, 0, 50));
     painter.drawImage(topLeft, entry.picture);
     painter.setFont(sansFont(12));
     painter.setPen(lettering);
-    painter.drawText(QRect(cell.left() - gap / 2, topLeft.y() + entry.picture.height() + 4, cell.width() + gap,
+    painter.drawText(QRect(cell.left() - gap / 2, topLeft.y() + size.height() + 4, cell.width() + gap,
                            labelHeight - 4),
                      Qt::AlignHCenter | Qt::AlignTop, entry.label);
 }
@@ -78,7 +85,7 @@ int paintSection(QPainter &painter, const SheetSection &section, int top)
 
 } // namespace
 
-QImage paintContactSheet(const QList<SheetSection> &sections)
+QImage paintContactSheet(const QList<SheetSection> &sections, qreal scale)
 {
     int width = 0;
     int height = margin;
@@ -86,7 +93,7 @@ QImage paintContactSheet(const QList<SheetSection> &sections)
         width = std::max(width, sectionWidth(section));
         height += sectionHeight(section);
     }
-    QImage sheet(width + 2 * margin, height + margin - gap, QImage::Format_RGB32);
+    QImage sheet = canvas(QSize(width + 2 * margin, height + margin - gap), scale);
     sheet.fill(background);
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::TextAntialiasing);

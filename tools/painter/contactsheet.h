@@ -17,5 +17,7 @@ struct SheetSection
     int columns;
 };
 
-// One overview picture of every picture, each labelled, section by section.
-QImage paintContactSheet(const QList<SheetSection> &sections);
+// One overview picture of every picture, each labelled, section by section, at `scale`
+// device pixels to a pixel of the layout. Pictures take their size without their
+// device pixel ratio, so pictures at the sheet's own ratio are shown pixel for pixel.
+QImage paintContactSheet(const QList<SheetSection> &sections, qreal scale);

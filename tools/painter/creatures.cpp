@@ -91,9 +91,7 @@ void drawFish(QPainter &painter, const QRectF &box, const QColor &scales, bool f
     drawShape(painter, tail, scales.darker(120));
     drawShape(painter, body, scales);
     drawShape(painter, polygon({{34, 7}, {28, 0}, {24, 8}}), scales.darker(120));
-    QPen gill(Colors::ink, 0.8);
-    gill.setCosmetic(true);
-    painter.setPen(gill);
+    painter.setPen(fineLine(painter, Colors::ink, 0.8));
     painter.setBrush(Qt::NoBrush);
     QPainterPath gillLine(QPointF(44, 8));
     gillLine.quadTo(40, 15, 44, 22);

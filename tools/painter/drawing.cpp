@@ -5,11 +5,27 @@
 #include <QPainterPathStroker>
 #include <QtMath>
 
+QImage canvas(QSize size, qreal scale, QImage::Format format)
+{
+    QImage image(size * scale, format);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+QPen fineLine(const QPainter &painter, const QColor &colour, qreal width)
+{
+    // Cosmetic pens ignore the device pixel ratio too, so it is applied here.
+    QPen pen(colour, width * painter.device()->devicePixelRatio());
+    pen.setCosmetic(true);
+    return pen;
+}
+
 void drawShape(QPainter &painter, const QPainterPath &shape, const QBrush &fill,
                qreal lineWidth)
 {
-    QPen pen(Colors::ink, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    pen.setCosmetic(true);
+    QPen pen = fineLine(painter, Colors::ink, lineWidth);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(lineWidth > 0 ? pen : QPen(Qt::NoPen));
     painter.setBrush(fill);
     painter.drawPath(shape);

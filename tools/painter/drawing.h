@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <QPen>
 #include <QPainterPath>
 #include <QRectF>
 
@@ -19,8 +21,16 @@ inline const QColor cream{251, 244, 226};
 inline const QColor navy{30, 34, 66};
 }
 
-// Fills a shape and outlines it with a thin ink line (in device pixels,
-// so scaled creatures keep the same line weight as everything else).
+// A picture of `size` in design pixels, painted at `scale` device pixels to
+// one design pixel: the painter draws in design pixels at every scale.
+QImage canvas(QSize size, qreal scale, QImage::Format format = QImage::Format_RGB32);
+
+// A fine line whose width stays the same however far a drawing is scaled, in
+// design pixels: a picture painted at twice the size gets lines twice as wide.
+QPen fineLine(const QPainter &painter, const QColor &colour, qreal width);
+
+// Fills a shape and outlines it with a fine ink line, so scaled creatures keep
+// the same line weight as everything else.
 void drawShape(QPainter &painter, const QPainterPath &shape, const QBrush &fill,
                qreal lineWidth = 1.1);
 

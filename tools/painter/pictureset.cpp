@@ -23,21 +23,35 @@ const QString signFolder = QStringLiteral("assets/pictures/signs/");
 const QString cardFolder = QStringLiteral("assets/pictures/cards/");
 const QString colourFolder = QStringLiteral("assets/pictures/colors/");
 const QString iconFolder = QStringLiteral("assets/icons/");
-const QString contactSheetPath = QStringLiteral("docs/pictures.png");
 constexpr int iconSizes[] = {32, 48, 64, 128, 256};
+
+// Every picture is painted once for screens at 100 % and once at twice the size for
+// 200 %; the program scales the larger one down smoothly for 125 % and 150 %. Each
+// scale has its own contact sheet.
+struct Scale
+{
+    int factor;
+    const char *suffix;  // before the file name's extension, as Qt names high-DPI files
+    int jpegQuality;
+};
+constexpr Scale scales[] = {
+    {1, "", 90},
+    // Artefacts are half the size on screen at 2x: a lower quality keeps the file sizes down.
+    {2, "@2x", 85},
+};
 
 // Pixels may differ this much per channel (decoders round differently)...
 constexpr int channelTolerance = 16;
 // ...and this share of pixels may differ by more (text rasterising).
 constexpr double pixelTolerance = 0.005;
 
-QByteArray encodeJpeg(const QImage &image)
+QByteArray encodeJpeg(const QImage &image, int quality)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(90);
+    writer.setQuality(quality);
     // Baseline, not progressive: the program's picture lists expect plain JFIF.
     writer.setProgressiveScanWrite(false);
     writer.setOptimizedWrite(false);
@@ -61,32 +75,46 @@ struct Painted
     QImage image;
 };
 
-QList<Painted> paintPictures()
+QList<Painted> paintPictures(qreal scale)
 {
     QList<Painted> pictures;
     for (const Sign &sign : signs())
-        pictures.append({signFolder, sign.key, paintSign(sign)});
+        pictures.append({signFolder, sign.key, paintSign(sign, scale)});
     for (const Card &card : cards())
-        pictures.append({cardFolder, card.key, paintCard(card)});
+        pictures.append({cardFolder, card.key, paintCard(card, scale)});
     for (const Swatch &swatch : swatches())
-        pictures.append({colourFolder, swatch.key, paintSwatch(swatch)});
+        pictures.append({colourFolder, swatch.key, paintSwatch(swatch, scale)});
     return pictures;
 }
 
-QImage paintSheetOf(const QList<PictureFile> &jpegs, const QList<Painted> &pictures)
+// "aries.jpg" at 2x is "aries@2x.jpg".
+QString fileName(const char *key, const Scale &scale)
 {
-    // The sheet shows the pictures as stored, that is, after JPEG encoding.
+    QString name = QString::fromLatin1(key);
+    return name.insert(name.lastIndexOf(QLatin1Char('.')), QLatin1String(scale.suffix));
+}
+
+QString sectionTitle(const char *what, QSize size)
+{
+    return QStringLiteral("%1 (%2 \u00d7 %3)").arg(QLatin1String(what)).arg(size.width()).arg(size.height());
+}
+
+QImage paintSheetOf(const QList<PictureFile> &jpegs, const QList<Painted> &pictures, const Scale &scale)
+{
+    // Titles give the stored pixel sizes; the sheet shows the pictures as stored, that is,
+    // after JPEG encoding, at their design size in the sheet's own scale.
     QList<SheetSection> sections{
-        {QStringLiteral("Sign pictures (200 \u00d7 200)"), {}, 6},
-        {QStringLiteral("Card pictures (142 \u00d7 250)"), {}, 8},
-        {QStringLiteral("Colour swatches (25 \u00d7 25)"), {}, 12},
+        {sectionTitle("Sign pictures", QSize(200, 200) * scale.factor), {}, 6},
+        {sectionTitle("Card pictures", QSize(142, 250) * scale.factor), {}, 8},
+        {sectionTitle("Colour swatches", QSize(25, 25) * scale.factor), {}, 12},
     };
     for (qsizetype i = 0; i < pictures.size(); ++i) {
         const int section = pictures[i].folder == signFolder ? 0 : pictures[i].folder == cardFolder ? 1 : 2;
-        sections[section].entries.append({QString::fromLatin1(pictures[i].key),
-                                          QImage::fromData(jpegs[i].bytes, "jpeg")});
+        QImage stored = QImage::fromData(jpegs[i].bytes, "jpeg");
+        stored.setDevicePixelRatio(scale.factor);
+        sections[section].entries.append({fileName(pictures[i].key, scale), stored});
     }
-    return paintContactSheet(sections);
+    return paintContactSheet(sections, scale.factor);
 }
 
 bool isBaselineJfif(const QByteArray &bytes)
@@ -142,14 +170,19 @@ QByteArray readFile(const QString &path)
 
 QList<PictureFile> paintPictureFiles()
 {
-    const QList<Painted> pictures = paintPictures();
     QList<PictureFile> files;
-    for (const Painted &picture : pictures)
-        files.append({picture.folder + QLatin1String(picture.key), encodeJpeg(picture.image)});
-    const QImage sheet = paintSheetOf(files, pictures);
+    for (const Scale &scale : scales) {
+        const QList<Painted> pictures = paintPictures(scale.factor);
+        QList<PictureFile> jpegs;
+        for (const Painted &picture : pictures)
+            jpegs.append({picture.folder + fileName(picture.key, scale),
+                          encodeJpeg(picture.image, scale.jpegQuality)});
+        const QImage sheet = paintSheetOf(jpegs, pictures, scale);
+        files += jpegs;
+        files.append({fileName("docs/pictures.png", scale), encodePng(sheet)});
+    }
     for (int size : iconSizes)
         files.append({iconFolder + QStringLiteral("velarune-%1.png").arg(size), encodePng(paintIcon(size))});
-    files.append({contactSheetPath, encodePng(sheet)});
     return files;
 }
 

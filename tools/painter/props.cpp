@@ -116,8 +116,7 @@ void drawScales(QPainter &painter, QPointF top, qreal width)
     const qreal w = width / 2;
     const QPointF pivot = top + QPointF(0, width * 0.1);
     const qreal panY = pivot.y() + width * 0.5;
-    QPen chain(Colors::ink, 0.8);
-    chain.setCosmetic(true);
+    const QPen chain = fineLine(painter, Colors::ink, 0.8);
     for (qreal side : {-1.0, 1.0}) {
         const QPointF end = pivot + QPointF(side * w * 0.9, 0);
         painter.setPen(chain);

@@ -29,9 +29,7 @@ void drawWing(QPainter &painter, QPointF root, qreal span, qreal side, const QCo
 
 void drawSpokes(QPainter &painter, QPointF centre, qreal inner, qreal outer, int count)
 {
-    QPen spoke(Colors::ink, 1.2);
-    spoke.setCosmetic(true);
-    painter.setPen(spoke);
+    painter.setPen(fineLine(painter, Colors::ink, 1.2));
     for (int i = 0; i < count; ++i) {
         const qreal angle = qDegreesToRadians(i * 360.0 / count);
         const QPointF direction(qCos(angle), qSin(angle));

@@ -130,11 +130,11 @@ std::span<const Sign> signs()
     return signTable;
 }
 
-QImage paintSign(const Sign &sign)
+QImage paintSign(const Sign &sign, qreal scale)
 {
     const int position = sign.glyph - firstGlyph;
     const ElementLook &look = elementLooks[size_t(sign.element)];
-    QImage image(pictureSize, pictureSize, QImage::Format_RGB32);
+    QImage image = canvas(QSize(pictureSize, pictureSize), scale);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     paintBackground(painter, look);

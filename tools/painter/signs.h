@@ -19,4 +19,5 @@ struct Sign
 
 // The twelve signs in zodiac order, the order of the sign picture list.
 std::span<const Sign> signs();
-QImage paintSign(const Sign &sign);
+// `scale` device pixels to a pixel of the 200 × 200 design.
+QImage paintSign(const Sign &sign, qreal scale);

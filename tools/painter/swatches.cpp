@@ -40,9 +40,9 @@ QRgb swatchColour(const char *key)
     Q_UNREACHABLE();
 }
 
-QImage paintSwatch(const Swatch &swatch)
+QImage paintSwatch(const Swatch &swatch, qreal scale)
 {
-    QImage image(swatchSize, QImage::Format_RGB32);
+    QImage image(swatchSize * scale, QImage::Format_RGB32);
     image.fill(QColor(swatch.rgb));
     return image;
 }

@@ -14,4 +14,5 @@ struct Swatch
 // The twelve reading colours, in the order of the swatch picture list.
 std::span<const Swatch> swatches();
 QRgb swatchColour(const char *key);
-QImage paintSwatch(const Swatch &swatch);
+// `scale` device pixels to a pixel of the 25 × 25 design.
+QImage paintSwatch(const Swatch &swatch, qreal scale);

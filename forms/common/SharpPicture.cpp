@@ -1,0 +1,86 @@
+#include "forms/common/SharpPicture.h"
+#include "app/Steps.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+// The picture for `ratio`: as given when it was made for that ratio, else scaled to the
+// device pixels it covers, so that it is drawn without being scaled again.
+QPixmap fitted(const QImage &picture, qreal ratio)
+{
+    if (qFuzzyCompare(picture.devicePixelRatio(), ratio))
+        return QPixmap::fromImage(picture);
+    const QSize devicePixels = (picture.deviceIndependentSize() * ratio).toSize();
+    QImage scaled = picture.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(scaled);
+}
+
+const QString kPickerName = QStringLiteral("sharpPicturePicker");
+
+// Lives on its label, keeps the label's source and picks again when the ratio changes.
+class Picker : public QObject
+{
+public:
+    Picker(QLabel *label, SharpPicture::Source source)
+        : QObject(label), m_label(label), m_source(std::move(source))
+    {
+        setObjectName(kPickerName);
+        label->installEventFilter(this);
+    }
+
+    QSize showPicture()
+    {
+        const qreal ratio = m_label->devicePixelRatio();
+        const QImage picture = m_source(ratio);
+        if (picture.isNull())
+            return {};
+        m_label->setPixmap(fitted(picture, ratio));
+        m_shownAt = ratio;
+        return picture.deviceIndependentSize().toSize();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_label && isRatioChange(event->type()) && m_label->devicePixelRatio() != m_shownAt)
+            runStep([this] { showPicture(); }); // a picture that fails keeps the one shown
+        return false;
+    }
+
+private:
+    static bool isRatioChange(QEvent::Type type)
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        if (type == QEvent::DevicePixelRatioChange)
+            return true;
+#endif
+        // Sent to every widget of a window that moved to another screen, and a window
+        // that is shown for the first time may open on another screen than expected.
+        return type == QEvent::ScreenChangeInternal || type == QEvent::Show;
+    }
+
+    QLabel *m_label;
+    SharpPicture::Source m_source;
+    qreal m_shownAt = 0;
+};
+
+} // namespace
+
+QSize SharpPicture::show(QLabel *label, Source source)
+{
+    auto *picker = new Picker(label, std::move(source));
+    const QSize size = picker->showPicture();
+    if (size.isEmpty()) {
+        delete picker; // the label keeps its picture, and the picker that shows it
+        return {};
+    }
+    // One picker a label: the newest source is the one shown from now on.
+    for (QObject *older : label->findChildren<QObject *>(kPickerName, Qt::FindDirectChildrenOnly))
+        if (older != picker)
+            delete older;
+    return size;
+}
