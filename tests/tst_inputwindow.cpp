@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QFrame>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -38,6 +39,14 @@ private slots:
     void nameFilter_data();
     void nameFilter();
     void typingLettersAndDigit();
+    void textArrivingWhole_data();
+    void textArrivingWhole();
+    void megabyteArrivesWithOneMessage_data();
+    void megabyteArrivesWithOneMessage();
+    void inputMethodComposing_data();
+    void inputMethodComposing();
+    void selectionPaste_data();
+    void selectionPaste();
 
     void inputCheck_data();
     void inputCheck();
@@ -58,10 +67,52 @@ private slots:
     void menuBarReadsAsDesigned();
 
 private:
+    // The ways text reaches the name box. Typed, one key per character, is what the
+    // others are measured against.
+    enum class Route { Typed, InputMethod, ShiftInsert, CtrlVWithoutCharacter, ContextMenuPaste, Drop };
+    static const char *routeName(Route route);
+    void enter(Route route, const QString &text);
+    QPoint nameCaretPoint() const;
+
     frmMain *input() const { return Windows::main(); }
     template<typename Widget = QWidget>
     Widget *control(const char *name) const { return Kit::child<Widget>(input(), name); }
 };
+
+namespace {
+
+void sendKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// The key that types `c` on an ordinary keyboard; any key will do for the others, as
+// the name filter reads only the character.
+int keyTyping(QChar c)
+{
+    static constexpr struct { char16_t code; Qt::Key key; } kEditingKeys[] = {
+        {u'\b', Qt::Key_Backspace}, {u'\r', Qt::Key_Return}, {u' ', Qt::Key_Space}};
+    for (const auto &editing : kEditingKeys)
+        if (c == QChar(editing.code))
+            return editing.key;
+    const char16_t upper = c.toUpper().unicode();
+    return upper >= u'A' && upper <= u'Z' ? Qt::Key_A + (upper - u'A') : Qt::Key_unknown;
+}
+
+// One key press per character; a surrogate pair is one key.
+void typeKeys(QWidget *target, const QString &text)
+{
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype length = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        sendKey(target, keyTyping(text.at(at)), Qt::NoModifier, text.mid(at, length));
+        at += length;
+    }
+}
+
+} // namespace
 
 void TestInputWindow::initTestCase()
 {
@@ -259,6 +310,9 @@ void TestInputWindow::nameFilter_data()
     QTest::newRow("e acute (233)") << int(Qt::Key_Eacute) << none << QString(QChar(0xe9)) << "AB" << true;
     QTest::newRow("Delete types nothing") << int(Qt::Key_Delete) << none << "\x7f" << "A" << false;
     QTest::newRow("Tab types nothing") << int(Qt::Key_Tab) << none << "\t" << "AB" << false;
+    // A key may bring several characters at once; each goes through the filter.
+    QTest::newRow("one key, a b 1") << int(Qt::Key_unknown) << none << "ab1" << "AABB" << true;
+    QTest::newRow("one key, A b") << int(Qt::Key_A) << shift << "Ab" << "AABB" << false;
 }
 
 void TestInputWindow::nameFilter()
@@ -274,10 +328,7 @@ void TestInputWindow::nameFilter()
     box->setText(QStringLiteral("AB"));
     box->setCursorPosition(1);
     ModalAnswerer answerer;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), typed);
-    QApplication::sendEvent(box, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers), typed);
-    QApplication::sendEvent(box, &release);
+    sendKey(box, key, Qt::KeyboardModifiers(modifiers), typed);
 
     QCOMPARE(box->text(), name);
     QCOMPARE(answerer.texts(), refused ? QStringList{"Please Enter only Letters"} : QStringList{});
@@ -293,6 +344,226 @@ void TestInputWindow::typingLettersAndDigit()
     ModalAnswerer answerer;
     QTest::keyClicks(control("txtName"), QStringLiteral("ab1"));
     QCOMPARE(control<QLineEdit>("txtName")->text(), QStringLiteral("AB"));
+    QCOMPARE(answerer.texts(), QStringList{"Please Enter only Letters"});
+}
+
+const char *TestInputWindow::routeName(Route route)
+{
+    static constexpr const char *kNames[] = {
+        "typed", "input method", "Shift+Insert", "Ctrl+V without a character",
+        "context menu Paste", "drop",
+    };
+    return kNames[int(route)];
+}
+
+// Brings `text` into the name box by `route`, and lets whatever it posted run.
+void TestInputWindow::enter(Route route, const QString &text)
+{
+    auto *box = control<QLineEdit>("txtName");
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    switch (route) {
+    case Route::Typed:
+        typeKeys(box, text);
+        break;
+    case Route::InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(box, &commit);
+        break;
+    }
+    case Route::ShiftInsert:
+        clipboard->setText(text);
+        sendKey(box, Qt::Key_Insert, Qt::ShiftModifier, QString());
+        break;
+    case Route::CtrlVWithoutCharacter: // as some platforms send it
+        clipboard->setText(text);
+        sendKey(box, Qt::Key_V, Qt::ControlModifier, QString());
+        break;
+    case Route::ContextMenuPaste: {
+        clipboard->setText(text);
+        const QPoint centre = box->rect().center();
+        QContextMenuEvent opening(QContextMenuEvent::Keyboard, centre, box->mapToGlobal(centre));
+        QApplication::sendEvent(box, &opening);
+        auto *menu = box->findChild<QMenu *>();
+        QVERIFY(menu && menu->isVisible());
+        const QList<QAction *> actions = menu->actions();
+        const auto paste = std::ranges::find_if(actions, [](const QAction *action) {
+            return action->text().startsWith(QLatin1String("&Paste"));
+        });
+        QVERIFY(paste != actions.end());
+        (*paste)->trigger();
+        menu->close();
+        break;
+    }
+    case Route::Drop: {
+        QMimeData data;
+        data.setText(text);
+        const QPoint caret = nameCaretPoint();
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        const Qt::KeyboardModifiers asking = Qt::ShiftModifier; // for a move
+        QDragEnterEvent entering(caret, actions, &data, Qt::LeftButton, asking);
+        QApplication::sendEvent(box, &entering);
+        QDropEvent drop(caret, actions, &data, Qt::LeftButton, asking);
+        QApplication::sendEvent(box, &drop);
+        // Taken as a copy all the same: the source keeps what the name box refused.
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+        break;
+    }
+    }
+    QCoreApplication::sendPostedEvents();
+}
+
+// A point in the name box where a drop lands at the caret.
+QPoint TestInputWindow::nameCaretPoint() const
+{
+    auto *box = control<QLineEdit>("txtName");
+    const int y = box->height() / 2;
+    for (int x = 0; x < box->width(); ++x)
+        if (box->cursorPositionAt(QPoint(x, y)) == box->cursorPosition())
+            return QPoint(x, y);
+    return {};
+}
+
+void TestInputWindow::textArrivingWhole_data()
+{
+    QTest::addColumn<int>("route");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name"); // from "AB" with the caret between the letters
+    QTest::addColumn<int>("refusals"); // characters refused when typed one by one
+
+    static const struct { const char *tag; const char16_t *text; const char *name; int refusals; } cases[] = {
+        {"e acute", u"\u00e9", "AB", 1},
+        {"a", u"a", "AAB", 0},
+        {"sharp s", u"\u00df", "AB", 1},
+        {"digit", u"1", "AB", 1},
+        {"ab1", u"ab1", "AABB", 1},
+        {"a1b2", u"a1b2", "AABB", 2},
+        {"right-to-left mark", u"\u200f", "AB", 1},
+        {"Omega", u"\u03a9mega", "AMEGAB", 1},
+        {"empty", u"", "AB", 0},
+        {"capitals and blank", u"X Y", "AX YB", 0},
+        {"Enter types nothing", u"x\r", "AXB", 0},
+        {"backspace erases the letter before", u"x\by", "AYB", 0},
+        {"backspace erases before the caret", u"\b", "B", 0},
+        {"emoji", u"\U0001f600", "AB", 1},
+        {"controls and marks", u"c\u202ed\x01\t\x1b e\u05d0", "ACD EB", 5},
+    };
+    const Route routes[] = {Route::Typed, Route::InputMethod, Route::ShiftInsert,
+                            Route::CtrlVWithoutCharacter, Route::ContextMenuPaste, Route::Drop};
+    for (Route route : routes)
+        for (const auto &c : cases)
+            QTest::addRow("%s: %s", routeName(route), c.tag)
+                << int(route) << QString::fromUtf16(c.text) << QString::fromLatin1(c.name) << c.refusals;
+}
+
+void TestInputWindow::textArrivingWhole()
+{
+    QFETCH(int, route);
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QFETCH(int, refusals);
+
+    auto *box = control<QLineEdit>("txtName");
+    box->setText(QStringLiteral("AB"));
+    box->setCursorPosition(1);
+    ModalAnswerer answerer;
+    enter(Route(route), text);
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(box->text(), name);
+    // Typed, each refused key has its message; text that comes whole has one at most.
+    const int messages = Route(route) == Route::Typed ? refusals : std::min(refusals, 1);
+    QCOMPARE(answerer.texts(), QStringList(messages, QStringLiteral("Please Enter only Letters")));
+    for (const auto &shown : answerer.boxes)
+        QCOMPARE(shown.icon, QMessageBox::Information);
+}
+
+void TestInputWindow::megabyteArrivesWithOneMessage_data()
+{
+    QTest::addColumn<int>("route");
+    const Route routes[] = {Route::InputMethod, Route::ShiftInsert, Route::ContextMenuPaste, Route::Drop};
+    for (Route route : routes)
+        QTest::addRow("%s", routeName(route)) << int(route);
+}
+
+void TestInputWindow::megabyteArrivesWithOneMessage()
+{
+    QFETCH(int, route);
+
+    const QString piece = QStringLiteral(u"ab1 \u03a9\u00e9\u200f\u202e\x01\t\u05d0");
+    const qsizetype pieces = 1024 * 1024 / piece.size();
+    auto *box = control<QLineEdit>("txtName");
+    ModalAnswerer answerer;
+    enter(Route(route), piece.repeated(pieces));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(box->text(), QStringLiteral("AB ").repeated(pieces));
+    QCOMPARE(answerer.texts(), QStringList{"Please Enter only Letters"});
+}
+
+void TestInputWindow::inputMethodComposing_data()
+{
+    QTest::addColumn<QStringList>("preedits"); // one event each, with the commit beside it
+    QTest::addColumn<QStringList>("commits");
+    QTest::addColumn<int>("replaced");          // characters before the caret the last commit replaces
+    QTest::addColumn<QString>("name");          // from "AB" with the caret between the letters
+    QTest::addColumn<bool>("refused");
+
+    const QString acute = QStringLiteral(u"\u00b4");
+    QTest::newRow("composing only") << QStringList{acute} << QStringList{""} << 0 << "AB" << false;
+    QTest::newRow("dead acute, e") << QStringList{acute, ""} << QStringList{"", QStringLiteral(u"\u00e9")}
+                                   << 0 << "AB" << true;
+    QTest::newRow("dead acute, space") << QStringList{acute, ""} << QStringList{"", acute} << 0 << "AB" << true;
+    QTest::newRow("composed plain e") << QStringList{"e", ""} << QStringList{"", "e"} << 0 << "AEB" << false;
+    QTest::newRow("commit while composing on") << QStringList{"k", "k"} << QStringList{"", "a"} << 0 << "AAB" << false;
+    QTest::newRow("commit replaces the letter before") << QStringList{""} << QStringList{"x"} << 1 << "XB" << false;
+}
+
+void TestInputWindow::inputMethodComposing()
+{
+    QFETCH(QStringList, preedits);
+    QFETCH(QStringList, commits);
+    QFETCH(int, replaced);
+    QFETCH(QString, name);
+    QFETCH(bool, refused);
+
+    auto *box = control<QLineEdit>("txtName");
+    box->setText(QStringLiteral("AB"));
+    box->setCursorPosition(1);
+    ModalAnswerer answerer;
+    for (qsizetype at = 0; at < preedits.size(); ++at) {
+        QInputMethodEvent event(preedits.at(at), {});
+        const bool last = at + 1 == preedits.size();
+        event.setCommitString(commits.at(at), last ? -replaced : 0, last ? replaced : 0);
+        QApplication::sendEvent(box, &event);
+    }
+    QCOMPARE(box->text(), name);
+    QCOMPARE(answerer.texts(), refused ? QStringList{"Please Enter only Letters"} : QStringList{});
+}
+
+void TestInputWindow::selectionPaste_data()
+{
+    QTest::addColumn<bool>("middleClick"); // otherwise Ctrl+Shift+Insert
+    QTest::newRow("middle click") << true;
+    QTest::newRow("Ctrl+Shift+Insert") << false;
+}
+
+void TestInputWindow::selectionPaste()
+{
+    QFETCH(bool, middleClick);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        QSKIP("this platform has no selection to paste");
+
+    auto *box = control<QLineEdit>("txtName");
+    clipboard->setText(QStringLiteral("ab1"), QClipboard::Selection);
+    ModalAnswerer answerer;
+    if (middleClick)
+        QTest::mouseClick(box, Qt::MiddleButton, {}, box->rect().center());
+    else
+        sendKey(box, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier, QString());
+    QCOMPARE(box->text(), QStringLiteral("AB"));
     QCOMPARE(answerer.texts(), QStringList{"Please Enter only Letters"});
 }
 

@@ -1,4 +1,5 @@
 #include "forms/frmMain/frmMain.h"
+#include "forms/frmMain/NameBox.h"
 #include "forms/frmMain/NameFilter.h"
 #include "app/ExitFlow.h"
 #include "app/Steps.h"
@@ -129,7 +130,7 @@ void frmMain::createPersonalDetails(QWidget *client)
     const QString dateOfBirth = QStringLiteral("Date of Birth");
     QLabel *nameLabel = fieldLabel("Label1(0)", QStringLiteral("Name"), frame);
     placeAt(nameLabel, 120, 450, 555, 195);
-    txtName = named(createTextBox(QString(), frame), "txtName");
+    txtName = named(new NameBox(frame), "txtName");
     paintField(txtName, nameLabel->text());
     txtName->installEventFilter(this);
     nameLabel->setBuddy(txtName);
@@ -165,6 +166,7 @@ void frmMain::createOffers(QWidget *client)
 void frmMain::connectCommands()
 {
     connect(cmdCalculate, &QPushButton::clicked, this, &frmMain::cmdCalculate_Click);
+    connect(txtName, &NameBox::refused, this, &frmMain::txtName_Refused);
     if (QAction *reading = menuCommand(this, "mnuMayan"))
         connect(reading, &QAction::triggered, this, &frmMain::cmdCalculate_Click);
     if (QAction *exit = menuCommand(this, "mnuExit"))
@@ -188,8 +190,13 @@ int frmMain::txtName_KeyPress(int keyAscii)
 {
     if (const std::optional<int> passed = nameKeyFilter(keyAscii))
         return *passed;
-    MessageBox::information(QStringLiteral("Please Enter only Letters"));
+    txtName_Refused();
     return 0;
+}
+
+void frmMain::txtName_Refused()
+{
+    MessageBox::information(QStringLiteral("Please Enter only Letters"));
 }
 
 bool frmMain::filterNameKey(QKeyEvent *event)
@@ -198,6 +205,10 @@ bool frmMain::filterNameKey(QKeyEvent *event)
     static constexpr Qt::Key kNotTyped[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Delete};
     if (event->text().isEmpty() || std::ranges::find(kNotTyped, event->key()) != std::end(kNotTyped))
         return false;
+    if (event->text().size() > 1) { // several characters from one key go as a whole
+        txtName->enter(event->text());
+        return true;
+    }
     const int typed = event->text().at(0).unicode();
     const int passed = txtName_KeyPress(typed);
     if (passed == typed)

@@ -8,9 +8,9 @@
 #include <optional>
 
 class LinkLabel;
+class NameBox;
 class QComboBox;
 class QKeyEvent;
-class QLineEdit;
 class QPushButton;
 
 // The input window: the user types a name, picks a birth date and asks for a reading.
@@ -44,13 +44,15 @@ private:
     // The name filter: takes the code of a typed character and returns the code to
     // type instead; 0 drops the character.
     int txtName_KeyPress(int keyAscii);
+    // Text that arrived without a key press was refused, wholly or in part.
+    void txtName_Refused();
     bool filterNameKey(QKeyEvent *event);
     bool ValidateInput();
 
     PictureLists m_pictureLists;
     std::optional<SunSign> m_lastSign;
 
-    QLineEdit *txtName = nullptr;
+    NameBox *txtName = nullptr;
     QComboBox *cboMonth = nullptr;
     QComboBox *cboDate = nullptr;
     QComboBox *cboYear = nullptr;

@@ -1,0 +1,120 @@
+#include "forms/frmMain/NameBox.h"
+#include "app/Steps.h"
+#include "forms/frmMain/NameFilter.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <algorithm>
+#include <limits>
+
+NameBox::NameBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+void NameBox::enter(QStringView text)
+{
+    if (typeIn(text))
+        emit refused();
+}
+
+bool NameBox::typeIn(QStringView text)
+{
+    bool refusedAny = false;
+    runStep([&] {
+        const NameEdit edit = nameTextFilter(text, hasSelectedText());
+        refusedAny = edit.refused;
+        if (!edit.edits)
+            return;
+        // One replacement, so a long text costs one edit and one undo step.
+        const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
+        int start = hasSelectedText() ? selectionStart() : cursorPosition();
+        start -= int(std::min<qsizetype>(edit.erased, start));
+        setSelection(start, end - start);
+        insert(edit.inserted);
+    });
+    return refusedAny;
+}
+
+void NameBox::pasteFrom(QClipboard::Mode mode)
+{
+    enter(QGuiApplication::clipboard()->text(mode));
+}
+
+void NameBox::keyPressEvent(QKeyEvent *event)
+{
+    // Keys that type a character never get here with it; these paste without one
+    // (Shift+Insert, and on X11 Ctrl+Shift+Insert the selection).
+    if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
+        const bool selection = event->key() == Qt::Key_Insert
+                               && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
+                               && QGuiApplication::clipboard()->supportsSelection();
+        pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void NameBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    // What is being composed shows as it is; what the input method commits is filtered.
+    // Backspaces in a commit widen what it replaces before the caret.
+    NameEdit edit;
+    runStep([&] { edit = nameTextFilter(event->commitString(), hasSelectedText()); });
+    const int caret = (hasSelectedText() ? selectionStart() : cursorPosition()) + event->replacementStart();
+    const int erased = int(std::min<qsizetype>(edit.erased, std::max(caret, 0)));
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(edit.inserted, event->replacementStart() - erased,
+                             event->replacementLength() + erased);
+    QLineEdit::inputMethodEvent(&filtered);
+    event->setAccepted(filtered.isAccepted());
+    if (edit.refused)
+        emit refused();
+}
+
+void NameBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the selection where it was pressed.
+    if (event->button() == Qt::MiddleButton && !isReadOnly()
+        && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteFrom(QClipboard::Selection);
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void NameBox::dropEvent(QDropEvent *event)
+{
+    // Moving text within the box brings nothing new.
+    if (event->source() == this || isReadOnly() || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    // A copy, never a move: the source keeps what the rule refused.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    QDragLeaveEvent dropped; // stop showing the drop point, as after any drop
+    QLineEdit::dragLeaveEvent(&dropped);
+    // The message waits until the drop is over, so the source is not kept waiting.
+    if (typeIn(event->mimeData()->text()))
+        QMetaObject::invokeMethod(this, &NameBox::refused, Qt::QueuedConnection);
+}
+
+void NameBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    // The menu's Paste is known by the slot Qt connects it to.
+    for (QAction *action : menu->actions())
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
+            connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QClipboard>
+#include <QLineEdit>
+
+// The name box. Text that arrives whole — committed by an input method (dead keys,
+// compose, IMEs), pasted by key, menu or middle click, or dropped — enters as typing
+// its characters one by one would (nameTextFilter), and a refusal is reported once per
+// arrival. Typed keys are the window's to filter (frmMain::txtName_KeyPress).
+// A validator would not do: it also judges the program's own setText, and cannot tell
+// one arrival from the next to say so once.
+class NameBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit NameBox(QWidget *parent = nullptr);
+
+    // Enters `text` at the caret as typing it would; refused() if any of it was.
+    void enter(QStringView text);
+
+signals:
+    // Some of what arrived was refused; the window tells the user.
+    void refused();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    bool typeIn(QStringView text); // true: something was refused
+    void pasteFrom(QClipboard::Mode mode);
+};
