@@ -1,4 +1,5 @@
 #include "forms/common/ReadOnlyPane.h"
+#include "forms/common/StablePalette.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -6,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 
 ReadOnlyPane::ReadOnlyPane(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -14,6 +17,7 @@ ReadOnlyPane::ReadOnlyPane(QWidget *parent)
     // Selectable by keyboard keeps the caret visible and lets Shift+arrows select.
     setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBar(new StablePaletteControl<QScrollBar, QStyleOptionSlider>(Qt::Vertical));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
