@@ -4,12 +4,11 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyleOptionButton>
 #include <limits>
 
 QPushButton *createCommandButton(const char *name, const QString &caption, QWidget *parent)
 {
-    auto *button = named(new StablePaletteControl<QPushButton, QStyleOptionButton>(caption, parent), name);
+    auto *button = named(new StablePushButton(caption, parent), name);
     button->setFont(verdana(8.25, FontWeight::Bold));
     paintBackground(button, Colors::kLightGrey);
     setTextColor(button, Qt::black);

@@ -7,8 +7,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QScrollBar>
-#include <QStyleOptionSlider>
 
 ReadOnlyPane::ReadOnlyPane(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -17,7 +15,7 @@ ReadOnlyPane::ReadOnlyPane(QWidget *parent)
     // Selectable by keyboard keeps the caret visible and lets Shift+arrows select.
     setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setVerticalScrollBar(new StablePaletteControl<QScrollBar, QStyleOptionSlider>(Qt::Vertical));
+    setVerticalScrollBar(new StableScrollBar(Qt::Vertical));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);

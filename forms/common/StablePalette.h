@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QPalette>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 
 // Qt's style keeps what it has drawn for a control (a button's face, a scroll bar) in
 // the application's pixmap cache, under a key made from the identity of the control's
@@ -27,3 +31,6 @@ protected:
         option->palette = stablePalette(option->palette);
     }
 };
+
+using StablePushButton = StablePaletteControl<QPushButton, QStyleOptionButton>;
+using StableScrollBar = StablePaletteControl<QScrollBar, QStyleOptionSlider>;

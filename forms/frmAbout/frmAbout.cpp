@@ -12,7 +12,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QStyleOptionButton>
 
 frmAbout::frmAbout(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -111,7 +110,7 @@ void frmAbout::createButtonRow()
     line->setGeometry(0, twips(3360), twips(7080), 1);
     paintBackground(line, Colors::kSkyBlue);
 
-    auto *ok = new StablePaletteControl<QPushButton, QStyleOptionButton>(QStringLiteral("&OK"), this);
+    auto *ok = new StablePushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setAccessibleName(QStringLiteral("OK"));
     ok->setFont(verdana(8.25, FontWeight::Bold));
