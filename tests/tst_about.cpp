@@ -3,6 +3,7 @@
 #include "links/Addresses.h"
 #include "reading/Content.h"
 #include "tests/support/OpenedPages.h"
+#include "tests/support/PaletteWatch.h"
 #include "tests/support/WindowCleanup.h"
 
 #include <QLabel>
@@ -60,6 +61,7 @@ private slots:
     void linksOpenTheirPage_data();
     void linksOpenTheirPage();
     void sameContentsAndFocusEachShowing();
+    void okButtonPaintsAsInTheShowingBefore();
 
 private:
     // Shows the About window over the owner as the About command does, runs `whileOpen`
@@ -304,6 +306,22 @@ void TestAbout::sameContentsAndFocusEachShowing()
     QCOMPARE(contents.at(1), contents.at(0));
     QCOMPARE(focused, QStringList({"cmdOK", "cmdOK"}));
     QVERIFY(windows.at(0).isNull() && windows.at(1).isNull()); // each showing loaded afresh
+}
+
+// Each showing builds the window afresh; its button must paint with the palette of the
+// showing before, so that what Qt's style drew then is used again, not kept for ever.
+void TestAbout::okButtonPaintsAsInTheShowingBefore()
+{
+    Kit::PaletteWatch watch;
+    qint64 paletteKeys[2] = {};
+    for (qint64 &key : paletteKeys) {
+        frmAbout about(m_owner);
+        auto *ok = about.findChild<QPushButton *>(QStringLiteral("cmdOK"));
+        QVERIFY(ok);
+        key = watch.paletteKey(ok);
+        QVERIFY2(key != 0, "the button painted nothing");
+    }
+    QCOMPARE(paletteKeys[1], paletteKeys[0]);
 }
 
 QTEST_MAIN(TestAbout)

@@ -8,11 +8,13 @@
 #include "links/LinkTarget.h"
 #include "reading/Content.h"
 #include "tests/support/MessageAnswers.h"
+#include "tests/support/PaletteWatch.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/WindowCleanup.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -47,6 +49,8 @@ private slots:
     void pictureSlotFitsItsImage();
     void valueLabelFitsItsText_data();
     void valueLabelFitsItsText();
+    void controlPaintsAsInTheWindowBefore_data();
+    void controlPaintsAsInTheWindowBefore();
 
     void fullBrandingOfferIsInFront();
     void commandOpensItsPageOncePerClick_data();
@@ -661,6 +665,39 @@ void TestReadingWindow::valueLabelFitsItsText()
         if (!wraps)
             QVERIFY(label->fontMetrics().horizontalAdvance(text) <= label->width());
     }
+}
+
+void TestReadingWindow::controlPaintsAsInTheWindowBefore_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("scrollBarOfPane");
+
+    QTest::newRow("Back button") << "cmdBack" << false;
+    QTest::newRow("Exit button") << "cmdExit" << false;
+    QTest::newRow("scroll bar of a pane on the first page") << "txtPT" << true;
+    QTest::newRow("scroll bar of a pane on the third page") << "txtRCAbout" << true;
+}
+
+// Every reading builds the window afresh; its controls must paint with the palette of
+// the window before, so that what Qt's style drew then is used again, not kept for ever.
+void TestReadingWindow::controlPaintsAsInTheWindowBefore()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, scrollBarOfPane);
+
+    Kit::PaletteWatch watch;
+    qint64 paletteKeys[2] = {};
+    for (qint64 &key : paletteKeys) {
+        Kit::askForReading(QStringLiteral("ADA"), 3, 21, 1990);
+        QWidget *painted = control<QWidget>(qPrintable(name));
+        QVERIFY(painted);
+        if (scrollBarOfPane)
+            painted = static_cast<ReadOnlyPane *>(painted)->verticalScrollBar();
+        key = watch.paletteKey(painted);
+        QVERIFY2(key != 0, "the control painted nothing");
+        display()->cmdBack_Click();
+    }
+    QCOMPARE(paletteKeys[1], paletteKeys[0]);
 }
 
 void TestReadingWindow::fullBrandingOfferIsInFront()

@@ -1,5 +1,6 @@
 #include "forms/common/Controls.h"
 #include "forms/common/Looks.h"
+#include "forms/common/StablePalette.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,7 +8,7 @@
 
 QPushButton *createCommandButton(const char *name, const QString &caption, QWidget *parent)
 {
-    auto *button = named(new QPushButton(caption, parent), name);
+    auto *button = named(new StablePushButton(caption, parent), name);
     button->setFont(verdana(8.25, FontWeight::Bold));
     paintBackground(button, Colors::kLightGrey);
     setTextColor(button, Qt::black);

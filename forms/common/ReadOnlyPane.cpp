@@ -1,4 +1,5 @@
 #include "forms/common/ReadOnlyPane.h"
+#include "forms/common/StablePalette.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,6 +15,7 @@ ReadOnlyPane::ReadOnlyPane(QWidget *parent)
     // Selectable by keyboard keeps the caret visible and lets Shift+arrows select.
     setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBar(new StableScrollBar(Qt::Vertical));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);

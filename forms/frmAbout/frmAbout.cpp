@@ -4,6 +4,7 @@
 #include "forms/common/LinkLabel.h"
 #include "forms/common/Looks.h"
 #include "forms/common/ProgramIcon.h"
+#include "forms/common/StablePalette.h"
 #include "forms/common/Twips.h"
 #include "links/Addresses.h"
 #include "links/LinkTarget.h"
@@ -106,7 +107,7 @@ void frmAbout::createButtonRow()
     line->setGeometry(0, twips(3360), twips(7080), 1);
     paintBackground(line, Colors::kSkyBlue);
 
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto *ok = new StablePushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setAccessibleName(QStringLiteral("OK"));
     ok->setFont(verdana(8.25, FontWeight::Bold));
