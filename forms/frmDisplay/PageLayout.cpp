@@ -112,6 +112,7 @@ QLabel *createPicture(QFrame *frame)
 ReadOnlyPane *createPane(QFrame *frame, const PageControl &control)
 {
     auto *pane = new ReadOnlyPane(frame);
+    paintColors(pane, Colors::kPanel, Qt::white);
     pane->setPlainText(QLatin1String(control.name));
     if (auto *heading = frame->findChild<QLabel *>(QLatin1String(control.text))) {
         heading->setBuddy(pane);
@@ -145,9 +146,8 @@ QFrame *createPanel(QWidget *parent, const char *name)
     auto *frame = new QFrame(parent);
     frame->setObjectName(QLatin1String(name));
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    paintBackground(frame, Colors::kPanel);
     // Dark text on this teal is hard to read: the pages' text is white.
-    setTextColor(frame, Qt::white);
+    paintColors(frame, Colors::kPanel, Qt::white);
     return frame;
 }
 

@@ -101,7 +101,7 @@ frmFarewell::frmFarewell(QWidget *parent)
         setWindowIcon(icon);
     setFixedSize(twipsSize(11115, 4725));
     setFont(windowFont());
-    paintBackground(this, Qt::white);
+    paintColors(this, Qt::white, Qt::black);
     createHeading();
     createReferralFrame();
     createDownloadFrame();
@@ -159,13 +159,9 @@ void frmFarewell::createHeading()
 QGroupBox *frmFarewell::addFrame(const char *name, const QString &caption)
 {
     auto *frame = placed(new QGroupBox(caption, this), name);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, Colors::kNavy);
-    frame->setPalette(palette);
-    frame->setAutoFillBackground(true);
-    // Bold white caption; the controls inside keep their own fonts and colours.
+    // Bold white caption and white text; the controls inside keep their own fonts.
+    paintColors(frame, Colors::kNavy, Qt::white);
     frame->setFont(verdana(8.25, FontWeight::Bold));
-    frame->setStyleSheet(QStringLiteral("QGroupBox::title { color: white; }"));
     return frame;
 }
 
@@ -215,7 +211,6 @@ void frmFarewell::createDownloadFrame()
     const QString pitchText = pitchAsParagraphs(contentText(QStringLiteral("ui/farewell-pitch")));
     QLabel *pitch = addLabel(frame, "Label3", pitchText, verdana(9));
     pitch->setWordWrap(true);
-    setTextColor(pitch, Qt::white);
 
     auto *goToHome = placed(new LinkLabel(QStringLiteral("Click Here To Visit Quellmoor"), frame),
                             "lblGoToHome");
