@@ -36,23 +36,27 @@ QRect devicePixels(const QWidget *widget, const QWidget *window, qreal ratio)
     return QRect(topLeft, end - QPoint(1, 1));
 }
 
-// Whether one of the pixel lines `band` holds (rows or columns, each `length` long and
-// read by `pixel`) is a line drawn across: 90 % of it one colour that is not the panel's.
+// Whether one of the pixel rows (or columns) `first` to `last`, each `length` long and
+// read by `pixel`, is a line drawn across: along its middle, 90 % of it one colour that
+// is not the panel's. The ends are left out, where the lines of the other sides meet.
 bool hasLine(int first, int last, int length, const std::function<QRgb(int, int)> &pixel)
 {
+    const int from = length / 10;
+    const int to = length - length / 10;
     for (int line = first; line <= last; ++line) {
         QHash<QRgb, int> counts;
-        for (int along = length / 10; along < length - length / 10; ++along)
+        for (int along = from; along < to; ++along)
             ++counts[pixel(line, along)];
         for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-            if (QColor(it.key()) != kPanel && it.value() >= (length * 8) / 10 * 9 / 10)
+            if (QColor(it.key()) != kPanel && it.value() * 10 >= (to - from) * 9)
                 return true;
         }
     }
     return false;
 }
 
-// The sides of `box` (device pixels within `image`) without a border line: "top", ...
+// The sides of `box` (device pixels within `image`) without a border line among their
+// `thickness` + 1 outermost rows or columns: "top", "bottom", "left", "right".
 QStringList missingSides(const QImage &image, const QRect &box, int thickness)
 {
     auto at = [&image](int x, int y) { return image.pixel(x, y); };
@@ -107,11 +111,11 @@ void TestDrawing::framesAreWholeAndPicturesFillTheirSlots()
         const QImage image = shown->screen()->grabWindow(shown->winId()).toImage();
         const qreal ratio = shown->devicePixelRatioF();
         QCOMPARE(image.size(), (QSizeF(shown->size()) * ratio).toSize());
-        // One logical pixel's line covers `thickness` + 1 device rows at most.
+        // A line one logical pixel wide lies within this many device pixels of the edge.
         const int thickness = int(std::ceil(ratio));
         for (QFrame *frame : shown->findChildren<QFrame *>()) {
-            if (!frame->isVisibleTo(shown) || frame->frameWidth() == 0
-                || frame->objectName().isEmpty() || frame->objectName() == QLatin1String("Frame5"))
+            // The program's own frames: panels, picture slots and panes.
+            if (!frame->isVisibleTo(shown) || frame->frameWidth() == 0 || frame->objectName().isEmpty())
                 continue;
             ++frames;
             const QRect box = devicePixels(frame, shown, ratio);
