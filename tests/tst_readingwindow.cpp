@@ -262,7 +262,8 @@ void TestReadingWindow::controlStandsAtItsPlace_data()
     row("Frame2", "page frame", "SSTab1", 120, 1680, 11415, 4455);
     // Tab 0
     row("Frame4", "frame", "Frame6", 120, 120, 8175, 2175);
-    row("picSunSign", "picture", "Frame6", 8400, 240, 3030, 3030);
+    // Designed at 8400, it would reach into the panel's right border; it stands inside.
+    row("picSunSign", "picture", "Frame6", 8370, 240, 3030, 3030);
     row("lblYourSunSign", "label", "Frame6", 8985, 3480, 1980, 270, "", largeSize, true);
     row("Label8", "label", "Frame6", 120, 2400, 1410, 195, "Positive Traits", headingSize, true);
     row("txtPT", "pane", "Frame6", 120, 2640, 8175, 1335, "Positive Traits");

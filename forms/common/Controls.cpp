@@ -10,8 +10,7 @@ QPushButton *createCommandButton(const char *name, const QString &caption, QWidg
 {
     auto *button = named(new StablePushButton(caption, parent), name);
     button->setFont(verdana(8.25, FontWeight::Bold));
-    paintBackground(button, Colors::kLightGrey);
-    setTextColor(button, Qt::black);
+    paintColors(button, Colors::kLightGrey, Qt::black);
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));

@@ -1,7 +1,13 @@
 #include "forms/common/Looks.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QFontDatabase>
-#include <QWidget>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <span>
+#include <utility>
 
 namespace {
 
@@ -30,11 +36,34 @@ QFont windowFont()
     return verdana(8.25);
 }
 
-void paintBackground(QWidget *widget, const QColor &background)
+namespace {
+
+using RolePair = std::pair<QPalette::ColorRole, QPalette::ColorRole>; // background, text
+
+constexpr RolePair kSurfaceRoles[] = {{QPalette::Window, QPalette::WindowText}};
+constexpr RolePair kFaceRoles[] = {{QPalette::Window, QPalette::WindowText},
+                                   {QPalette::Base, QPalette::Text},
+                                   {QPalette::Button, QPalette::ButtonText}};
+
+// Controls that draw a face of their own, in the Base or Button colours.
+bool hasOwnFace(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget)
+           || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractScrollArea *>(widget)
+           || qobject_cast<const QTabWidget *>(widget);
+}
+
+} // namespace
+
+void paintColors(QWidget *widget, const QColor &background, const QColor &text)
 {
     QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        palette.setColor(role, background);
+    const std::span<const RolePair> roles = hasOwnFace(widget) ? std::span<const RolePair>(kFaceRoles)
+                                                               : std::span<const RolePair>(kSurfaceRoles);
+    for (const auto &[backgroundRole, textRole] : roles) {
+        palette.setColor(backgroundRole, background);
+        palette.setColor(textRole, text);
+    }
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -42,7 +71,6 @@ void paintBackground(QWidget *widget, const QColor &background)
 void setTextColor(QWidget *widget, const QColor &text)
 {
     QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, text);
+    palette.setColor(QPalette::WindowText, text);
     widget->setPalette(palette);
 }

@@ -29,6 +29,15 @@ inline const QColor kCheckBlue(0, 0, 192);
 inline const QColor kYellow(255, 255, 0);
 } // namespace Colors
 
-// Gives a widget its own background (painted, not transparent) and text colour.
-void paintBackground(QWidget *widget, const QColor &background);
+// Colours the program gives a widget: the background it paints and the colour of the
+// text on it, always both. Setting only one half leaves the other to the desktop theme,
+// and a dark theme then puts its light text on our light backgrounds.
+// A surface (window, frame, label) passes its text colour on to the labels it holds,
+// but its background does not reach the buttons, fields and check boxes inside it: they
+// keep the system's look unless they are painted here themselves. A button, field, list,
+// pane or tab control painted here takes both colours for its own face.
+void paintColors(QWidget *widget, const QColor &background, const QColor &text);
+
+// A text of its own colour for a transparent label, link or check box, which stands on
+// the background of a surface painted with paintColors.
 void setTextColor(QWidget *widget, const QColor &text);

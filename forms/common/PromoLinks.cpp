@@ -40,6 +40,6 @@ LinkLabel *createOfferLink(Offer offer, QWidget *parent)
     LinkLabel *label = createLink(parent, coBranding ? "lblCobrand" : "lblFullBrand",
                                   offerCaption(offer),
                                   coBranding ? LinkTarget::CoBranding : LinkTarget::FullBranding);
-    paintBackground(label, Qt::black);
+    paintColors(label, Qt::black, Colors::kLink);
     return label;
 }

@@ -5,25 +5,17 @@
 
 class QWidget;
 
-// Window layouts are written in twips, as drawn at design time: 15 twips to a
-// device-independent pixel at 96 dots per inch. Qt's high-DPI scaling takes it
-// from there, so this is the one place where twips become pixels.
-constexpr int kTwipsPerPixel = 15;
+// Window layouts are written in twips, as drawn at design time: 1440 to the logical
+// inch. They become pixels at the logical DPI the fonts are sized for, so a desktop
+// that raises its font DPI with Qt's scaling off gets a layout that grows with the
+// fonts. With Qt's scaling on the logical DPI stays 96, 15 twips a pixel, and Qt
+// scales from there. This is the one place where twips become pixels.
+int twips(int value);
 
-constexpr int twips(int value)
-{
-    return (value + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
+// Each edge is rounded on its own, so controls that meet in twips meet in pixels.
+QRect twipsRect(int left, int top, int width, int height);
+QSize twipsSize(int width, int height);
 
-constexpr QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(twips(left), twips(top), twips(width), twips(height));
-}
-
-constexpr QSize twipsSize(int width, int height)
-{
-    return QSize(twips(width), twips(height));
-}
-
-// Places a child at its design-time position within its container.
+// Places a child at its design-time position within its container; a label grows
+// where its text needs a pixel more than the design gives.
 void placeAt(QWidget *widget, int left, int top, int width, int height);

@@ -21,7 +21,7 @@ frmAbout::frmAbout(QWidget *parent)
     setWindowTitle(QStringLiteral("Velarune v1.0"));
     setFixedSize(twipsSize(7080, 4005));
     setFont(windowFont());
-    paintBackground(this, Qt::black);
+    paintColors(this, Qt::black, Qt::white);
     createTitle();
     createParagraphs();
     createLinks();
@@ -105,13 +105,13 @@ void frmAbout::createButtonRow()
     auto *line = new QWidget(this);
     line->setObjectName(QStringLiteral("Line1"));
     line->setGeometry(0, twips(3360), twips(7080), 1);
-    paintBackground(line, Colors::kSkyBlue);
+    paintColors(line, Colors::kSkyBlue, Colors::kSkyBlue); // a bar of colour, with no text on it
 
     auto *ok = new StablePushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setAccessibleName(QStringLiteral("OK"));
     ok->setFont(verdana(8.25, FontWeight::Bold));
-    paintBackground(ok, Colors::kSilver);
+    paintColors(ok, Colors::kSilver, Qt::black);
     placeAt(ok, 5745, 3600, 1260, 345);
     // Default and cancel button at once: Enter presses it, and Escape closes the
     // dialog just as it does.

@@ -105,6 +105,10 @@ QLabel *createPicture(QFrame *frame)
     auto *picture = new QLabel(frame);
     picture->setFrameStyle(QFrame::Box | QFrame::Plain);
     picture->setLineWidth(1);
+    // Laid on a mat of its border's colour: at a fractional scale the picture and the
+    // border round to different device pixels, and what lies between them, or a border
+    // line rounded away, then shows the border colour, not a gap of the panel's.
+    paintColors(picture, Qt::white, Qt::white);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return picture;
 }
@@ -112,12 +116,28 @@ QLabel *createPicture(QFrame *frame)
 ReadOnlyPane *createPane(QFrame *frame, const PageControl &control)
 {
     auto *pane = new ReadOnlyPane(frame);
+    paintColors(pane, Colors::kPanel, Qt::white);
+    // A thin line inside its edge, as the panels and pictures have. The style's own frame
+    // is a line centred on the edge, half of it outside the pane, and at a fractional
+    // scale the half inside can round away: the pane then loses its top line.
+    pane->setFrameStyle(QFrame::Box | QFrame::Plain);
+    pane->setLineWidth(1);
     pane->setPlainText(QLatin1String(control.name));
     if (auto *heading = frame->findChild<QLabel *>(QLatin1String(control.text))) {
         heading->setBuddy(pane);
         pane->setAccessibleName(heading->text());
     }
     return pane;
+}
+
+// A control reaching into its frame's border (the sign picture's place does, by a
+// pixel) moves back inside, so that the border stays whole.
+void keepInside(QWidget *widget, const QRect &inside)
+{
+    QRect place = widget->geometry();
+    place.moveRight(qMin(place.right(), inside.right()));
+    place.moveBottom(qMin(place.bottom(), inside.bottom()));
+    widget->move(place.topLeft());
 }
 
 QWidget *createControl(QFrame *frame, const PageControl &control)
@@ -145,9 +165,8 @@ QFrame *createPanel(QWidget *parent, const char *name)
     auto *frame = new QFrame(parent);
     frame->setObjectName(QLatin1String(name));
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    paintBackground(frame, Colors::kPanel);
     // Dark text on this teal is hard to read: the pages' text is white.
-    setTextColor(frame, Qt::white);
+    paintColors(frame, Colors::kPanel, Qt::white);
     return frame;
 }
 
@@ -158,6 +177,7 @@ void addControls(QFrame *frame, std::span<const PageControl> controls)
         widget->setObjectName(QLatin1String(control.name));
         widget->setFont(fontOf(control.kind));
         placeAt(widget, control.left, control.top, control.width, control.height);
+        keepInside(widget, frame->contentsRect());
         auto *label = qobject_cast<QLabel *>(widget);
         if (label && !label->wordWrap() && control.kind != Picture)
             label->adjustSize(); // single-line labels fit their text, keeping left and top

@@ -39,7 +39,7 @@ void frmDisplay::createControls()
 {
     auto *client = named(new QWidget, "clientArea");
     client->setFont(windowFont());
-    paintBackground(client, Qt::black);
+    paintColors(client, Qt::black, Qt::white);
     makeFixedWindow(this, client, twipsSize(11655, 7950), MinimizeBox::With);
 
     placeAt(createForumLink(client), 3480, 0, 4965, 390);
@@ -47,8 +47,7 @@ void frmDisplay::createControls()
     auto *title = named(new QLabel(QStringLiteral("Velarune"), client), "Label2(0)");
     title->setFont(verdana(15.75, FontWeight::Bold));
     title->setAlignment(Qt::AlignCenter);
-    paintBackground(title, Colors::kPanel);
-    setTextColor(title, Qt::white);
+    paintColors(title, Colors::kPanel, Qt::white);
     placeAt(title, 30, 480, 11595, 375);
 
     createPages(client);
@@ -68,8 +67,7 @@ void frmDisplay::createPages(QWidget *client)
     auto *tabs = named(new TabControl(client), "SSTab1");
     tabs->setAccessibleName(QStringLiteral("Your reading")); // it hands the focus to its tabs
     // Tabs in the light grey of the buttons, so their captions stand out on black.
-    paintBackground(tabs, Colors::kLightGrey);
-    setTextColor(tabs, Qt::black);
+    paintColors(tabs, Colors::kLightGrey, Qt::black);
     placeAt(tabs, 0, 960, 11655, 6255);
 
     QWidget *signPage = tabs->addPage(QStringLiteral("&About Your Sun Sign"));
@@ -96,7 +94,7 @@ void frmDisplay::createPages(QWidget *client)
 void frmDisplay::createBottomStrip(QWidget *client)
 {
     auto *strip = named(new QFrame(client), "Frame5");
-    paintBackground(strip, Qt::black);
+    paintColors(strip, Qt::black, Qt::white);
     placeAt(strip, 0, 7200, 11655, 765);
 
     // Created last, the full-branding offer is always the one in front.

@@ -101,7 +101,7 @@ frmFarewell::frmFarewell(QWidget *parent)
         setWindowIcon(icon);
     setFixedSize(twipsSize(11115, 4725));
     setFont(windowFont());
-    paintBackground(this, Qt::white);
+    paintColors(this, Qt::white, Qt::black);
     createHeading();
     createReferralFrame();
     createDownloadFrame();
@@ -118,13 +118,14 @@ void frmFarewell::Form_Load()
 }
 
 QLabel *frmFarewell::addLabel(QWidget *parent, const char *name, const QString &text,
-                              const QFont &font)
+                              const QFont &font, bool wraps)
 {
-    auto *label = placed(new QLabel(text, parent), name);
+    auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
+    label->setWordWrap(wraps);
+    return placed(label, name); // last, so that it is placed with its text as shown
 }
 
 void frmFarewell::createHeading()
@@ -140,8 +141,7 @@ void frmFarewell::createHeading()
     picture->setAccessibleName(QStringLiteral("Velarune icon"));
     picture->setFocusPolicy(Qt::TabFocus); // a picture box is a stop in the tab order
 
-    m_appeal = addLabel(this, "Label2", QString(), verdana(9.75, FontWeight::Bold));
-    m_appeal->setWordWrap(true);
+    m_appeal = addLabel(this, "Label2", QString(), verdana(9.75, FontWeight::Bold), true);
 
     m_check1 = placed(new QCheckBox(contentText(QStringLiteral("ui/farewell-visit-checkbox")), this),
                       "Check1");
@@ -159,13 +159,9 @@ void frmFarewell::createHeading()
 QGroupBox *frmFarewell::addFrame(const char *name, const QString &caption)
 {
     auto *frame = placed(new QGroupBox(caption, this), name);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, Colors::kNavy);
-    frame->setPalette(palette);
-    frame->setAutoFillBackground(true);
-    // Bold white caption; the controls inside keep their own fonts and colours.
+    // Bold white caption and white text; the controls inside keep their own fonts.
+    paintColors(frame, Colors::kNavy, Qt::white);
     frame->setFont(verdana(8.25, FontWeight::Bold));
-    frame->setStyleSheet(QStringLiteral("QGroupBox::title { color: white; }"));
     return frame;
 }
 
@@ -213,9 +209,7 @@ void frmFarewell::createDownloadFrame()
 {
     QGroupBox *frame = addFrame("Frame6", QStringLiteral("Download Quellmoor"));
     const QString pitchText = pitchAsParagraphs(contentText(QStringLiteral("ui/farewell-pitch")));
-    QLabel *pitch = addLabel(frame, "Label3", pitchText, verdana(9));
-    pitch->setWordWrap(true);
-    setTextColor(pitch, Qt::white);
+    addLabel(frame, "Label3", pitchText, verdana(9), true);
 
     auto *goToHome = placed(new LinkLabel(QStringLiteral("Click Here To Visit Quellmoor"), frame),
                             "lblGoToHome");

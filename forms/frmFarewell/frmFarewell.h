@@ -31,7 +31,8 @@ private:
     void createReferralFrame();
     void createDownloadFrame();
     QGroupBox *addFrame(const char *name, const QString &caption);
-    QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QFont &font);
+    QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QFont &font,
+                     bool wraps = false);
     QWidget *addTextField(QWidget *field, const char *name, const char *placeholder);
     void setTabOrderAsDesigned();
 

@@ -59,8 +59,7 @@ QLabel *fieldLabel(const char *name, const QString &caption, QWidget *parent)
 void paintField(QWidget *field, const QString &accessibleName)
 {
     field->setFont(windowFont());
-    paintBackground(field, Colors::kPanel);
-    setTextColor(field, Qt::white);
+    paintColors(field, Colors::kPanel, Qt::white);
     field->setAccessibleName(accessibleName);
 }
 
@@ -94,7 +93,7 @@ void frmMain::createControls()
 {
     auto *client = named(new QWidget, "clientArea");
     client->setFont(windowFont());
-    paintBackground(client, Qt::black);
+    paintColors(client, Qt::black, Qt::white);
     makeFixedWindow(this, client, twipsSize(8205, 4455), MinimizeBox::Without);
 
     placeAt(createForumLink(client), 1620, 0, 4965, 390);
@@ -102,8 +101,7 @@ void frmMain::createControls()
     auto *description = named(new QLabel(contentText(QStringLiteral("ui/main-description")), client),
                               "Label2(0)");
     description->setWordWrap(true);
-    paintBackground(description, Colors::kPanel);
-    setTextColor(description, Colors::kLightYellow);
+    paintColors(description, Colors::kPanel, Colors::kLightYellow);
     placeAt(description, 120, 600, 7995, 615);
 
     createPersonalDetails(client);
@@ -123,8 +121,7 @@ void frmMain::createPersonalDetails(QWidget *client)
 {
     auto *frame = named(new QGroupBox(QStringLiteral("Personal Details"), client), "Frame1");
     frame->setFont(verdana(9, FontWeight::Bold));
-    paintBackground(frame, Colors::kLightGrey);
-    setTextColor(frame, Colors::kPanel);
+    paintColors(frame, Colors::kLightGrey, Colors::kPanel);
     placeAt(frame, 1560, 1560, 4935, 1215);
 
     const QString dateOfBirth = QStringLiteral("Date of Birth");
@@ -151,8 +148,7 @@ void frmMain::createOffers(QWidget *client)
 {
     auto *frame = named(new QFrame(client), "fraFullBrand");
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    paintBackground(frame, Qt::black);
-    setTextColor(frame, Colors::kLightGrey); // the colour of its border
+    paintColors(frame, Qt::black, Colors::kLightGrey); // the text colour draws its border
     placeAt(frame, 30, 3600, 8145, 855);
 
     // Created in this order, the co-branding offer is in front until the start-up
