@@ -197,6 +197,13 @@ void TestDesktopWindows::fixedWindowOffersNoMaximize()
     QVERIFY(!handle->flags().testFlag(Qt::WindowFullscreenButtonHint));
     QCOMPARE(handle->minimumSize(), handle->maximumSize());
     QCOMPARE(handle->maximumSize(), handle->size());
+
+    // Qt's own title bar on Wayland offers maximise whatever the flags say; the window
+    // refuses the state and keeps its size.
+    const QSize size = shown->size();
+    shown->setWindowState(shown->windowState() | Qt::WindowMaximized);
+    QTRY_VERIFY(!shown->windowState().testFlag(Qt::WindowMaximized));
+    QCOMPARE(shown->size(), size);
 }
 
 QTEST_MAIN(TestDesktopWindows)

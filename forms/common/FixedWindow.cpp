@@ -2,7 +2,40 @@
 
 #include <QLayout>
 #include <QMainWindow>
+#include <QEvent>
 #include <QScreen>
+
+namespace {
+
+constexpr Qt::WindowStates kLargerStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Qt's own title bar on Wayland offers maximise whatever the window's flags say, and a
+// compositor may maximise on a double click: a window of fixed size goes back to normal.
+class KeepsItsSize : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange) {
+            auto *window = static_cast<QWidget *>(watched);
+            if (window->windowState() & kLargerStates)
+                QMetaObject::invokeMethod(window, [window] {
+                    window->setWindowState(window->windowState() & ~kLargerStates);
+                }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+void refuseLargerStates(QWidget *window)
+{
+    window->installEventFilter(new KeepsItsSize(window));
+}
+
+} // namespace
 
 void makeFixedWindow(QMainWindow *window, QWidget *clientArea, QSize clientSize,
                      MinimizeBox minimizeBox)
@@ -16,6 +49,13 @@ void makeFixedWindow(QMainWindow *window, QWidget *clientArea, QSize clientSize,
     window->setCentralWidget(clientArea);
     // The window's size follows its menu bar and client area and cannot be changed.
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    refuseLargerStates(window);
+}
+
+void fixSize(QWidget *window, QSize size)
+{
+    window->setFixedSize(size);
+    refuseLargerStates(window);
 }
 
 void centreOnScreen(QWidget *window)

@@ -13,5 +13,8 @@ enum class MinimizeBox { Without, With };
 void makeFixedWindow(QMainWindow *window, QWidget *clientArea, QSize clientSize,
                      MinimizeBox minimizeBox);
 
+// Gives a window of its own (not a main window) its one size, which it keeps.
+void fixSize(QWidget *window, QSize size);
+
 // Places a window at the centre of its screen's available area.
 void centreOnScreen(QWidget *window);

@@ -19,7 +19,7 @@ frmAbout::frmAbout(QWidget *parent)
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QStringLiteral("Velarune v1.0"));
-    setFixedSize(twipsSize(7080, 4005));
+    fixSize(this, twipsSize(7080, 4005));
     setFont(windowFont());
     paintColors(this, Qt::black, Qt::white);
     createTitle();

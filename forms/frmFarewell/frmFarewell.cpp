@@ -99,7 +99,7 @@ frmFarewell::frmFarewell(QWidget *parent)
     setWindowTitle(QStringLiteral("Velarune v1.0"));
     if (const QPixmap icon = programIcon(); !icon.isNull())
         setWindowIcon(icon);
-    setFixedSize(twipsSize(11115, 4725));
+    fixSize(this, twipsSize(11115, 4725));
     setFont(windowFont());
     paintColors(this, Qt::white, Qt::black);
     createHeading();
