@@ -32,6 +32,18 @@ frmDisplay *Windows::displayIfLoaded() { return g_display; }
 frmFarewell *Windows::farewell() { return loaded(g_farewell); }
 frmFarewell *Windows::farewellIfLoaded() { return g_farewell; }
 
+QWidget *Windows::unloadingMainWindow()
+{
+    if (g_display)
+        return g_display;
+    return g_main;
+}
+
+bool Windows::inputWindowStays()
+{
+    return g_display && g_main && g_main->isVisible();
+}
+
 void Windows::hideStartup()
 {
     if (g_startup)

@@ -19,6 +19,14 @@ frmDisplay *displayIfLoaded();
 frmFarewell *farewell();
 frmFarewell *farewellIfLoaded();
 
+// The main window whose unload handling runs: the reading window while it is loaded (the
+// input window is hidden then, or shown again by Back), otherwise the input window.
+QWidget *unloadingMainWindow();
+
+// Whether the input window is on the screen while the reading window unloads: Back shows
+// it again first.
+bool inputWindowStays();
+
 // Hides the start-up window, which is never on screen; creates nothing.
 void hideStartup();
 

@@ -150,7 +150,8 @@ void TestFarewell::windowIsFixedAndStaysOnTop()
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(m_window->testAttribute(Qt::WA_ShowWithoutActivating));
+    // It is only ever shown for the user, so every show activates it.
+    QVERIFY(!m_window->testAttribute(Qt::WA_ShowWithoutActivating));
     QCOMPARE(m_window->minimumSize(), twipsSize(11115, 4725));
     QCOMPARE(m_window->maximumSize(), twipsSize(11115, 4725));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Velarune v1.0"));

@@ -45,6 +45,8 @@ private slots:
     void anotherSignAfterBackLeavesNoTrace();
     void everyReadingOpensOnFirstTab_data();
     void everyReadingOpensOnFirstTab();
+    void leavingSwitchesWindowsInOrder_data();
+    void leavingSwitchesWindowsInOrder();
     void pictureSlotFitsItsImage_data();
     void pictureSlotFitsItsImage();
     void valueLabelFitsItsText_data();
@@ -92,6 +94,30 @@ QStringList valuesOf(SunSign sign)
             r.planetCard.name, r.planetCard.meaning, r.planetCard.keywords,
             r.planetCard.color.description, r.planetCard.color.name};
 }
+
+// Notes, in order, each time one of the watched windows is shown or hidden.
+class WindowSwitches : public QObject
+{
+public:
+    QStringList seen; // "name shown" or "name hidden"
+
+    void watch(QWidget *window, const QString &name)
+    {
+        m_names.insert(window, name);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            seen << m_names.value(watched) + (event->type() == QEvent::Show ? " shown" : " hidden");
+        return false;
+    }
+
+private:
+    QHash<const QObject *, QString> m_names;
+};
 
 // Stands in for the reading window and notes each write, in order. A caption read
 // back is marked, to tell a copied slot from one written afresh.
@@ -604,6 +630,43 @@ void TestReadingWindow::everyReadingOpensOnFirstTab()
     QVERIFY(Windows::displayIfLoaded() && Windows::displayIfLoaded()->isVisible());
     QCOMPARE(control<QTabWidget>("SSTab1")->currentIndex(), 0);
     QVERIFY(!Windows::farewellIfLoaded()->isVisible());
+}
+
+// Leaving for the farewell window, the reading window goes before the farewell window
+// comes up, so that a window manager does not pass the focus on from it after the farewell
+// window took it. Back hides the farewell window again at once, so it never comes up.
+void TestReadingWindow::leavingSwitchesWindowsInOrder_data()
+{
+    QTest::addColumn<int>("leave");
+    QTest::addColumn<QStringList>("switches");
+
+    const QStringList back{"input shown", "reading hidden"};
+    const QStringList exit{"reading hidden", "farewell shown"};
+    QTest::newRow("Back button") << int(Leave::BackButton) << back;
+    QTest::newRow("File > Back") << int(Leave::BackMenu) << back;
+    QTest::newRow("Exit button") << int(Leave::ExitButton) << exit;
+    QTest::newRow("File > Exit") << int(Leave::ExitMenu) << exit;
+    QTest::newRow("close box") << int(Leave::CloseBox) << exit;
+}
+
+void TestReadingWindow::leavingSwitchesWindowsInOrder()
+{
+    QFETCH(int, leave);
+    QFETCH(QStringList, switches);
+
+    Kit::askForReading(QStringLiteral("ADA"), 3, 21, 1990);
+    WindowSwitches recorder;
+    recorder.watch(Windows::main(), QStringLiteral("input"));
+    recorder.watch(display(), QStringLiteral("reading"));
+    recorder.watch(Windows::farewell(), QStringLiteral("farewell"));
+    switch (Leave(leave)) {
+    case Leave::BackButton: QTest::mouseClick(control("cmdBack"), Qt::LeftButton); break;
+    case Leave::BackMenu: menuCommand(display(), "mnuBack")->trigger(); break;
+    case Leave::ExitButton: QTest::mouseClick(control("cmdExit"), Qt::LeftButton); break;
+    case Leave::ExitMenu: menuCommand(display(), "mnuExit")->trigger(); break;
+    case Leave::CloseBox: Windows::displayIfLoaded()->close(); break;
+    }
+    QCOMPARE(recorder.seen, switches);
 }
 
 void TestReadingWindow::pictureSlotFitsItsImage_data()

@@ -93,9 +93,6 @@ frmFarewell::frmFarewell(QWidget *parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                           | Qt::WindowStaysOnTopHint)
 {
-    // Above every other window, and shown without taking the activation from the
-    // window the user was working in.
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("Velarune v1.0"));
     if (const QPixmap icon = programIcon(); !icon.isNull())
         setWindowIcon(icon);
@@ -108,6 +105,13 @@ frmFarewell::frmFarewell(QWidget *parent)
     setTabOrderAsDesigned();
     Form_Load();
     centreOnScreen(this);
+}
+
+void frmFarewell::showActive()
+{
+    show();
+    raise();
+    activateWindow();
 }
 
 void frmFarewell::Form_Load()

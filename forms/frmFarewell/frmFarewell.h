@@ -21,6 +21,9 @@ class frmFarewell : public QWidget
 public:
     explicit frmFarewell(QWidget *parent = nullptr);
 
+    // Shows the window for the user: on top and active, so Enter reaches Exit.
+    void showActive();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

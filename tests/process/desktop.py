@@ -2,6 +2,11 @@
 
 Each test gets private settings and runtime folders, so the user's own are never touched
 and no update reminder or running copy from elsewhere gets in the way.
+
+Windows come and go while we look at them (a copy is killed, a message box closes, the
+program switches windows): reading one that has just gone away counts as not finding it,
+never as an error. Every wait is for a condition, with a deadline long enough for a busy
+machine; a passing run never waits it out.
 """
 import os
 import shutil
@@ -11,14 +16,18 @@ import tempfile
 import time
 import unittest
 
-from Xlib import X, Xatom, display, protocol
+from Xlib import X, Xatom, display, error, protocol
 
 PROGRAM = os.environ["VELARUNE_BINARY"]
 INPUT_WINDOW = "Velarune v1.0"
 MESSAGE_BOX = "Velarune"
+TIMEOUT = 30.0
+
+# What reading a window raises when the window went away in the meantime.
+VANISHED = (error.BadWindow, error.BadDrawable)
 
 
-def wait_until(predicate, timeout=15.0, interval=0.05):
+def wait_until(predicate, timeout=TIMEOUT, interval=0.05):
     """Polls until predicate() gives a true value, which is returned; fails on timeout."""
     deadline = time.monotonic() + timeout
     while True:
@@ -30,6 +39,20 @@ def wait_until(predicate, timeout=15.0, interval=0.05):
         time.sleep(interval)
 
 
+def wait_for_value(read, expected, what, timeout=TIMEOUT):
+    """Polls read() until it gives expected; on timeout the failure shows the last value."""
+    last = []
+
+    def arrived():
+        last[:] = [read()]
+        return last[0] == expected
+    arrived.__name__ = what
+    try:
+        wait_until(arrived, timeout)
+    except AssertionError as failure:
+        raise AssertionError(f"{failure}: last {last[0]!r}, expected {expected!r}") from None
+
+
 class Desktop:
     def __init__(self):
         self.x = display.Display()
@@ -37,27 +60,39 @@ class Desktop:
         self.pid_atom = self.x.intern_atom("_NET_WM_PID")
         self.protocols = self.x.intern_atom("WM_PROTOCOLS")
         self.delete_window = self.x.intern_atom("WM_DELETE_WINDOW")
+        self.clipboard = self.x.intern_atom("CLIPBOARD")
+
+    def _children(self, window):
+        try:
+            return window.query_tree().children
+        except VANISHED:
+            return []  # gone while we walked: nothing under it either
 
     def _all_windows(self, window=None):
-        window = window or self.root
-        for child in window.query_tree().children:
+        for child in self._children(window or self.root):
             yield child
             yield from self._all_windows(child)
+
+    def _shown_by(self, window, pid):
+        """The window's title if it is mapped and belongs to pid, else None."""
+        prop = window.get_full_property(self.pid_atom, Xatom.CARDINAL)
+        if not prop or not len(prop.value) or prop.value[0] != pid:
+            return None
+        if window.get_attributes().map_state != X.IsViewable:
+            return None
+        title = window.get_wm_name() or ""
+        return title if isinstance(title, str) else title.decode()
 
     def visible_windows(self, pid):
         """(window, title) of every mapped top-level window that belongs to pid."""
         found = []
         for window in self._all_windows():
             try:
-                prop = window.get_full_property(self.pid_atom, Xatom.CARDINAL)
-                if not prop or prop.value[0] != pid:
-                    continue
-                if window.get_attributes().map_state != X.IsViewable:
-                    continue
-                title = window.get_wm_name() or ""
-                found.append((window, title if isinstance(title, str) else title.decode()))
-            except Exception:  # a window that went away while we looked
+                title = self._shown_by(window, pid)
+            except VANISHED:
                 continue
+            if title is not None:
+                found.append((window, title))
         return found
 
     def titles(self, pid):
@@ -69,6 +104,15 @@ class Desktop:
                 return window
         return None
 
+    def focus(self):
+        """The id of the window that has the keyboard focus (0 for none)."""
+        focus = self.x.get_input_focus().focus
+        return getattr(focus, "id", focus)
+
+    def clipboard_owned(self):
+        owner = self.x.get_selection_owner(self.clipboard)
+        return getattr(owner, "id", owner) != X.NONE
+
     def close(self, window):
         """Asks the window to close, as its title bar's close box does."""
         event = protocol.event.ClientMessage(
@@ -79,8 +123,13 @@ class Desktop:
 
     def press(self, window, *keys):
         """Focuses the window and types the keys (xdotool names, e.g. 'Return', 'alt+f')."""
-        subprocess.run(["xdotool", "windowfocus", "--sync", str(window.id)], check=True)
-        subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
+        subprocess.run(["xdotool", "windowfocus", "--sync", str(window.id)], check=True,
+                       timeout=TIMEOUT)
+        self.type(*keys)
+
+    def type(self, *keys):
+        """Types the keys into whichever window has the focus."""
+        subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True, timeout=TIMEOUT)
 
 
 class ProgramTestCase(unittest.TestCase):
@@ -118,13 +167,43 @@ class ProgramTestCase(unittest.TestCase):
         self.copies.append(copy)
         return copy
 
-    def wait_for_window(self, copy, title, timeout=15.0):
+    def hold_clipboard(self, data):
+        """Another program (xclip) owns the clipboard with data until the test ends."""
+        holder = subprocess.Popen(["xclip", "-selection", "clipboard", "-i", "-quiet"],
+                                  stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+        self.addCleanup(holder.wait)
+        self.addCleanup(holder.kill)
+        holder.stdin.write(data)
+        holder.stdin.close()  # xclip takes the clipboard once it has read everything
+        wait_until(self.desktop.clipboard_owned)
+
+    def wait_for_window(self, copy, title, timeout=TIMEOUT):
         def window_shown():
             return self.desktop.window_titled(copy.pid, title)
         window_shown.__name__ = f"window '{title}' of pid {copy.pid}"
         return wait_until(window_shown, timeout)
 
-    def wait_for_end(self, copy, timeout=10.0):
+    def wait_for_other_window(self, copy, known):
+        """A window of the copy besides the known one, once there is one."""
+        def another_shown():
+            return next((window for window, _ in self.desktop.visible_windows(copy.pid)
+                         if window.id != known.id), None)
+        another_shown.__name__ = f"a window of pid {copy.pid} besides {known.id:#x}"
+        return wait_until(another_shown)
+
+    def wait_for_only_window(self, copy, other_than=None):
+        """The copy's one window, once it shows exactly one and that is not other_than.
+        A switch shows the new window before hiding the old, so this waits for both."""
+        def only_window():
+            windows = self.desktop.visible_windows(copy.pid)
+            if len(windows) == 1 and (other_than is None or windows[0][0].id != other_than.id):
+                return windows[0][0]
+            return None
+        only_window.__name__ = f"a single new window of pid {copy.pid}"
+        return wait_until(only_window)
+
+    def wait_for_end(self, copy, timeout=TIMEOUT):
         return copy.wait(timeout=timeout)
 
     def kill(self, copy):

@@ -1,25 +1,36 @@
 """Reads and drives the program through the accessibility bus (AT-SPI), as a screen
-reader does: controls are found by role and by the name a screen reader speaks."""
+reader does: controls are found by role and by the name a screen reader speaks.
+
+An object that goes away while it is read, or a program too busy to answer in time, gives
+a GLib.Error: the readers below then ask again, until their deadline."""
 import pyatspi
 from gi.repository import GLib
 
+import desktop
 from desktop import wait_until
+
+# A busy program answers late, but it answers: wait for it rather than give up after
+# the library's default of well under a second (the first number, in milliseconds).
+pyatspi.setTimeout(10000, 30000)
 
 
 def application(pid):
     """The program's copy with that process id, once it is on the accessibility bus."""
     def registered():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
+        bus = pyatspi.Registry.getDesktop(0)
+        try:
+            apps = [bus.getChildAtIndex(i) for i in range(bus.childCount)]
+        except GLib.Error:  # the list changed while we read it
+            return None
+        for app in apps:
             try:
                 if app is not None and app.get_process_id() == pid:
                     return app
-            except Exception:  # an application that has gone away
+            except GLib.Error:  # an application that has gone away
                 continue
         return None
     registered.__name__ = f"process {pid} on the accessibility bus"
-    return wait_until(registered, timeout=30)
+    return wait_until(registered)
 
 
 def walk(node):
@@ -57,7 +68,31 @@ def wait_for(root, role, name=None, description=None, only_showing=True):
     def present():
         return find(root, role, name, description, only_showing)
     present.__name__ = f"{role} '{name or description}'"
-    return wait_until(present, timeout=15)
+    return wait_until(present)
+
+
+def wait_for_value(read, expected, what):
+    """Polls read() until it gives expected, asking again while the program cannot answer."""
+    def answer():
+        try:
+            return read()
+        except GLib.Error as failure:
+            return failure
+    desktop.wait_for_value(answer, expected, what)
+
+
+def window_of(node):
+    """The window that holds the control: its ancestor just below the application."""
+    def climb():
+        try:
+            window = node
+            while window.parent.getRoleName() != "application":
+                window = window.parent
+            return window
+        except GLib.Error:
+            return None
+    climb.__name__ = f"the window that holds a {node.getRoleName()}"
+    return wait_until(climb)
 
 
 def text_of(node):
@@ -77,7 +112,14 @@ def spoken_name(node):
 
 def reachable_controls(root):
     """(role, spoken name, where) of every control a keyboard user can reach now: showing
-    and focusable. Read at once, since windows and pages come and go."""
-    return [(node.getRoleName(), node.name, tuple(node.queryComponent().getExtents(0)))
-            for node in walk(root)
-            if showing(node) and node.getState().contains(pyatspi.STATE_FOCUSABLE)]
+    and focusable. Read at once, since windows and pages come and go; a read that something
+    went away under is made again."""
+    def read_through():
+        try:
+            return ([(node.getRoleName(), node.name, tuple(node.queryComponent().getExtents(0)))
+                     for node in walk(root)
+                     if showing(node) and node.getState().contains(pyatspi.STATE_FOCUSABLE)],)
+        except GLib.Error:
+            return None
+    read_through.__name__ = "a complete read of the reachable controls"
+    return wait_until(read_through)[0]

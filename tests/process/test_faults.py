@@ -7,7 +7,8 @@ import shutil
 import subprocess
 import unittest
 
-from desktop import INPUT_WINDOW, MESSAGE_BOX, PROGRAM, ProgramTestCase, wait_until
+from desktop import (INPUT_WINDOW, MESSAGE_BOX, PROGRAM, TIMEOUT, ProgramTestCase, wait_for_value,
+                     wait_until)
 
 TODAY = datetime.date.today()
 
@@ -24,14 +25,18 @@ class Faults(ProgramTestCase):
 
     def only_window_is(self, copy, title):
         self.wait_for_window(copy, title)
-        wait_until(lambda: self.desktop.titles(copy.pid) == [title])
+        wait_for_value(lambda: self.desktop.titles(copy.pid), [title], f"'{title}' alone")
+
+    def reach_farewell(self, copy, window):
+        """File > Exit brings the farewell window, alone. Keys are handled in order, so once
+        it is there everything typed before has been handled too."""
+        self.desktop.press(window, "alt+f", "x")
+        return self.wait_for_only_window(copy, other_than=window)
 
     def reach_farewell_and_end(self, copy, window):
-        """The program still answers: File > Exit brings the farewell window, and closing
-        that ends the process cleanly."""
-        self.desktop.press(window, "alt+f", "x")
-        farewell = self.other_window(copy, window)
-        self.desktop.close(farewell)
+        """The program still answers: the farewell window comes, and closing it ends the
+        process cleanly."""
+        self.desktop.close(self.reach_farewell(copy, window))
         self.assertEqual(self.wait_for_end(copy), 0)
 
     # -- the settings store --------------------------------------------------------
@@ -106,8 +111,8 @@ class Faults(ProgramTestCase):
         # Online Help, Visit Us Online, Check for Update, then Donate on the bar.
         for keys in (("alt+h", "o"), ("alt+h", "v"), ("alt+h", "u"), ("alt+d",)):
             self.desktop.press(window, *keys)
-        # Must hold: nothing shown, nothing hung: the way out still works at once.
-        self.only_window_is(copy, INPUT_WINDOW)
+        # Must hold: nothing shown, nothing hung: the way out still works, and the farewell
+        # window comes alone, with no message before it.
         self.reach_farewell_and_end(copy, window)
 
     def test_pages_open_in_the_browser_without_a_shell(self):
@@ -137,57 +142,46 @@ class Faults(ProgramTestCase):
     # -- the clipboard ------------------------------------------------------------
 
     def test_clipboard_held_by_another_program_survives_the_reading(self):
-        holder = subprocess.Popen(["xclip", "-selection", "clipboard", "-i", "-quiet"],
-                                  stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
-        holder.stdin.write(b"another program's text")
-        holder.stdin.close()
-        try:
-            copy = self.launch()
-            window = self.wait_for_window(copy, INPUT_WINDOW)
-            self.desktop.press(window, "A", "alt+c")
-            reading = self.other_window(copy, window)
-            geometry = reading.get_geometry()
-            for x in range(20, geometry.width - 20, 40):  # sweep across the panes
-                for y in (330, 430):
-                    subprocess.run(["xdotool", "mousemove", "--window", str(reading.id),
-                                    str(x), str(y)], check=True)
-            subprocess.run(["xdotool", "click", "1"], check=True)
-            held = subprocess.run(["xclip", "-selection", "clipboard", "-o"],
-                                  capture_output=True, timeout=10).stdout
-            # Must hold: the other program's clipboard is untouched; no message; alive.
-            self.assertEqual(held, b"another program's text")
-            self.assertEqual(len(self.desktop.visible_windows(copy.pid)), 1)
-            self.assertIsNone(copy.poll())
-        finally:
-            holder.kill()
-            holder.wait()
+        self.hold_clipboard(b"another program's text")
+        copy = self.launch()
+        window = self.wait_for_window(copy, INPUT_WINDOW)
+        self.desktop.press(window, "A", "alt+c")
+        reading = self.wait_for_other_window(copy, window)
+        geometry = reading.get_geometry()
+        for x in range(20, geometry.width - 20, 40):  # sweep across the panes
+            for y in (330, 430):
+                subprocess.run(["xdotool", "mousemove", "--window", str(reading.id),
+                                str(x), str(y)], check=True, timeout=TIMEOUT)
+        subprocess.run(["xdotool", "click", "1"], check=True, timeout=TIMEOUT)
+        # The farewell window, alone, shows that the sweep and the click were handled
+        # without a message.
+        farewell = self.reach_farewell(copy, reading)
+        held = subprocess.run(["xclip", "-selection", "clipboard", "-o"],
+                              capture_output=True, timeout=TIMEOUT).stdout
+        # Must hold: the other program's clipboard is untouched; the program still ends.
+        self.assertEqual(held, b"another program's text")
+        self.desktop.close(farewell)
+        self.assertEqual(self.wait_for_end(copy), 0)
 
     # -- huge and strange pasted text ---------------------------------------------
 
     def test_megabyte_of_strange_text_pasted_into_every_field(self):
         piece = "AB\u202eCD\u200f\x01\x07\t\x1b EF\u05d0\u05d1 "
         text = piece * (1024 * 1024 // len(piece.encode()))
-        holder = subprocess.Popen(["xclip", "-selection", "clipboard", "-i", "-quiet"],
-                                  stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
-        holder.stdin.write(text.encode())
-        holder.stdin.close()
-        self.addCleanup(holder.wait)
-        self.addCleanup(holder.kill)
+        self.hold_clipboard(text.encode())
         copy = self.launch()
         window = self.wait_for_window(copy, INPUT_WINDOW)
 
         # The name box filters typed keys (Ctrl+V among them), so paste from its menu.
         # A reading comes, not a complaint: the name arrived.
         self.desktop.press(window, "Menu", "p", "alt+c")
-        reading = self.other_window(copy, window)
+        reading = self.wait_for_other_window(copy, window)
         self.assertNotIn(MESSAGE_BOX, self.desktop.titles(copy.pid))
 
         # Every field of the farewell window, in its tab order after Exit: Name, (Refer
         # A Friend Now), Email, Friend's Email, Friend's Name, the unseen Message.
         self.desktop.press(reading, "alt+e")
-        farewell = self.other_window(copy, reading)
+        farewell = self.wait_for_only_window(copy, other_than=reading)
         self.desktop.press(farewell, "Tab", "Tab", "Tab", "ctrl+v", "Tab", "Tab", "ctrl+v",
                            "Tab", "ctrl+v", "Tab", "ctrl+v", "Tab", "ctrl+v", "alt+n")
 
@@ -195,14 +189,11 @@ class Faults(ProgramTestCase):
         # else; the program lives on and still ends cleanly.
         box = self.wait_for_window(copy, MESSAGE_BOX, timeout=60)
         self.desktop.press(box, "Return")
-        wait_until(lambda: MESSAGE_BOX not in self.desktop.titles(copy.pid))
+        wait_for_value(lambda: [w.id for w, _ in self.desktop.visible_windows(copy.pid)],
+                       [farewell.id], "the message to close, leaving the farewell window")
         self.assertIsNone(copy.poll())
         self.desktop.close(farewell)
         self.assertEqual(self.wait_for_end(copy, timeout=60), 0)
-
-    def other_window(self, copy, known):
-        return wait_until(lambda: next((w for w, _ in self.desktop.visible_windows(copy.pid)
-                                        if w.id != known.id), None))
 
 
 if __name__ == "__main__":

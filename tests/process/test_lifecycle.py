@@ -2,7 +2,6 @@
 import os
 import socket
 import subprocess
-import time
 import unittest
 
 from desktop import INPUT_WINDOW, MESSAGE_BOX, ProgramTestCase, wait_until
@@ -54,7 +53,7 @@ class Lifecycle(ProgramTestCase):
             shown = {c.pid: self.desktop.titles(c.pid) for c in copies}
             return shown if all(shown.values()) else None
 
-        shown = wait_until(everyone_answered, timeout=30)
+        shown = wait_until(everyone_answered, timeout=90)  # ten start-ups on a busy machine
         running = [c for c in copies if shown[c.pid] == [INPUT_WINDOW]]
         refused = [c for c in copies if shown[c.pid] == [MESSAGE_BOX]]
         self.assertEqual(len(running), 1, shown)
@@ -67,12 +66,7 @@ class Lifecycle(ProgramTestCase):
     def test_exit_leads_to_farewell_and_closing_it_ends_the_program(self):
         copy, input_window = self.start_first_copy()
         self.desktop.press(input_window, "alt+f", "x")
-
-        def farewell_only():
-            windows = self.desktop.visible_windows(copy.pid)
-            return windows if len(windows) == 1 and windows[0][0].id != input_window.id else None
-
-        farewell, _ = wait_until(farewell_only)[0]
+        farewell = self.wait_for_only_window(copy, other_than=input_window)
         self.assertIsNone(copy.poll(), "closing the input window does not end the program")
         self.desktop.close(farewell)
         self.assertEqual(self.wait_for_end(copy), 0)
@@ -80,12 +74,7 @@ class Lifecycle(ProgramTestCase):
     def test_close_box_of_input_window_shows_farewell(self):
         copy, input_window = self.start_first_copy()
         self.desktop.close(input_window)
-
-        def farewell_only():
-            windows = self.desktop.visible_windows(copy.pid)
-            return windows if len(windows) == 1 and windows[0][0].id != input_window.id else None
-
-        farewell, _ = wait_until(farewell_only)[0]
+        farewell = self.wait_for_only_window(copy, other_than=input_window)
         self.assertIsNone(copy.poll())
         self.desktop.press(farewell, "Return")  # the Exit button has the focus
         self.assertEqual(self.wait_for_end(copy), 0)

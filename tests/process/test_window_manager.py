@@ -1,0 +1,87 @@
+"""Under a window manager that does what programs ask of it (xfwm4, which, like the big
+desktops' managers, leaves a window unfocused when it is mapped with user time 0): the
+farewell window takes the keyboard focus when it comes up, so Enter reaches its Exit, and
+Back leaves the input window alone on the screen, with the focus."""
+import subprocess
+import unittest
+
+from Xlib import Xatom
+
+from desktop import INPUT_WINDOW, Desktop, ProgramTestCase, wait_for_value, wait_until
+
+# Ways the user leaves the input window: None is its title bar's close box.
+WAYS_OUT = {"close box": None, "File > Exit": ("alt+f", "x")}
+
+
+class WindowManager(ProgramTestCase):
+
+    @classmethod
+    def setUpClass(cls):
+        cls.manager = subprocess.Popen(["xfwm4", "--compositor=off", "--sm-client-disable"],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        desktop = Desktop()
+        try:
+            def managing():
+                return cls.managing(desktop)
+            managing.__name__ = "xfwm4 to manage the screen"
+            wait_until(managing)
+        finally:
+            desktop.x.close()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.manager.terminate()
+        cls.manager.wait()
+
+    @classmethod
+    def managing(cls, desktop):
+        """True once the manager has announced itself on the screen, as it does when it is
+        ready to manage new windows."""
+        if cls.manager.poll() is not None:
+            raise AssertionError(f"xfwm4 ended with {cls.manager.returncode} before managing")
+        check = desktop.root.get_full_property(
+            desktop.x.intern_atom("_NET_SUPPORTING_WM_CHECK"), Xatom.WINDOW)
+        return bool(check and len(check.value))
+
+    def test_farewell_takes_the_focus_and_enter_ends_the_program(self):
+        for way, keys in WAYS_OUT.items():
+            with self.subTest(way):
+                copy = self.launch()
+                try:
+                    self.leave_and_press_enter(copy, keys)
+                finally:
+                    if copy.poll() is None:  # a copy left running would refuse the next
+                        self.kill(copy)
+
+    def leave_and_press_enter(self, copy, keys):
+        input_window = self.wait_for_window(copy, INPUT_WINDOW)
+        if keys:
+            self.desktop.press(input_window, *keys)
+        else:
+            self.desktop.close(input_window)
+        farewell = self.wait_for_only_window(copy, other_than=input_window)
+        self.wait_for_focus(farewell, "the farewell window")
+        self.desktop.type("Return")  # to the window that has the focus: Exit
+        self.assertEqual(self.wait_for_end(copy), 0)
+
+    def test_back_leaves_the_input_window_alone_with_the_focus(self):
+        copy = self.launch()
+        input_window = self.wait_for_window(copy, INPUT_WINDOW)
+        self.desktop.press(input_window, "A")
+        for _ in range(8):  # whatever the window manager's timing, every time
+            self.desktop.press(input_window, "alt+c")
+            reading = self.wait_for_only_window(copy, other_than=input_window)
+            self.desktop.press(reading, "alt+b")
+            wait_for_value(lambda: [w.id for w, _ in self.desktop.visible_windows(copy.pid)],
+                           [input_window.id], "the input window alone after Back")
+            self.wait_for_focus(input_window, "the input window")
+
+    def wait_for_focus(self, window, name):
+        def focused():
+            return self.desktop.focus() == window.id
+        focused.__name__ = f"the keyboard focus in {name}"
+        wait_until(focused)
+
+
+if __name__ == "__main__":
+    unittest.main()
