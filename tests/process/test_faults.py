@@ -172,9 +172,15 @@ class Faults(ProgramTestCase):
         copy = self.launch()
         window = self.wait_for_window(copy, INPUT_WINDOW)
 
-        # The name box filters typed keys (Ctrl+V among them), so paste from its menu.
-        # A reading comes, not a complaint: the name arrived.
-        self.desktop.press(window, "Menu", "p", "alt+c")
+        # Pasted from the name box's menu, the text meets the typing rule: its letters go
+        # in, the rest is refused with one message. After OK a reading comes, not a
+        # complaint: the letters arrived.
+        self.desktop.press(window, "Menu", "p")
+        box = self.wait_for_window(copy, MESSAGE_BOX, timeout=60)
+        self.desktop.press(box, "Return")
+        wait_for_value(lambda: [w.id for w, _ in self.desktop.visible_windows(copy.pid)],
+                       [window.id], "the message to close, leaving the input window")
+        self.desktop.press(window, "alt+c")
         reading = self.wait_for_other_window(copy, window)
         self.assertNotIn(MESSAGE_BOX, self.desktop.titles(copy.pid))
 
