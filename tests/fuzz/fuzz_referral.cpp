@@ -1,6 +1,6 @@
 // Any five field texts through the refer-a-friend checks and address builder. The
 // address always goes to the referral page, has exactly the six fields taf1..taf6, and
-// gives back exactly the trimmed texts.
+// carries exactly the trimmed texts.
 #include "links/Addresses.h"
 #include "links/TellAFriend.h"
 
@@ -42,14 +42,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(address.scheme() == page.scheme() && address.host() == page.host()
             && address.path() == page.path() && address.fragment().isNull());
 
-    const auto items = QUrlQuery(address).queryItems(QUrl::FullyDecoded);
+    // Read back as the referral page's server does: the percent-encoded UTF-8 bytes.
+    // Qt's own full decoding turns Unicode noncharacters (U+FFFF, U+7FFFF...) into
+    // replacement characters, which the address does not.
+    const auto items = QUrlQuery(address).queryItems(QUrl::FullyEncoded);
     const QString expected[] = {trimmed.senderName, trimmed.senderEmail, trimmed.message,
                                 trimmed.friendName, trimmed.friendEmail,
                                 QString::fromLatin1(Addresses::kProductSiteAddress)};
     require(items.size() == 6);
     for (int i = 0; i < 6; ++i) {
         require(items[i].first == QStringLiteral("taf%1").arg(i + 1));
-        require(items[i].second == expected[i]);
+        require(QByteArray::fromPercentEncoding(items[i].second.toLatin1()) == expected[i].toUtf8());
     }
     return 0;
 }
