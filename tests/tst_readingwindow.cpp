@@ -203,6 +203,19 @@ QList<ExpectedSlot> aries()
     };
 }
 
+// Leaves the reading window the way `how` names.
+void leaveReading(Leave how)
+{
+    frmDisplay *reading = Windows::display();
+    switch (how) {
+    case Leave::BackButton: QTest::mouseClick(Kit::child<QWidget>(reading, "cmdBack"), Qt::LeftButton); break;
+    case Leave::BackMenu: menuCommand(reading, "mnuBack")->trigger(); break;
+    case Leave::ExitButton: QTest::mouseClick(Kit::child<QWidget>(reading, "cmdExit"), Qt::LeftButton); break;
+    case Leave::ExitMenu: menuCommand(reading, "mnuExit")->trigger(); break;
+    case Leave::CloseBox: reading->close(); break;
+    }
+}
+
 } // namespace
 
 void TestReadingWindow::initTestCase()
@@ -613,13 +626,7 @@ void TestReadingWindow::everyReadingOpensOnFirstTab()
     QCOMPARE(control<QTabWidget>("SSTab1")->currentIndex(), 0);
     control<QTabWidget>("SSTab1")->setCurrentIndex(2);
 
-    switch (Leave(leave)) {
-    case Leave::BackButton: QTest::mouseClick(control("cmdBack"), Qt::LeftButton); break;
-    case Leave::BackMenu: menuCommand(display(), "mnuBack")->trigger(); break;
-    case Leave::ExitButton: QTest::mouseClick(control("cmdExit"), Qt::LeftButton); break;
-    case Leave::ExitMenu: menuCommand(display(), "mnuExit")->trigger(); break;
-    case Leave::CloseBox: Windows::displayIfLoaded()->close(); break;
-    }
+    leaveReading(Leave(leave));
     QVERIFY(!Windows::displayIfLoaded()); // unloaded, not hidden
     QCOMPARE(Windows::main()->isVisible(), !farewellShown);
     QVERIFY(Windows::farewellIfLoaded());
@@ -659,13 +666,7 @@ void TestReadingWindow::leavingSwitchesWindowsInOrder()
     recorder.watch(Windows::main(), QStringLiteral("input"));
     recorder.watch(display(), QStringLiteral("reading"));
     recorder.watch(Windows::farewell(), QStringLiteral("farewell"));
-    switch (Leave(leave)) {
-    case Leave::BackButton: QTest::mouseClick(control("cmdBack"), Qt::LeftButton); break;
-    case Leave::BackMenu: menuCommand(display(), "mnuBack")->trigger(); break;
-    case Leave::ExitButton: QTest::mouseClick(control("cmdExit"), Qt::LeftButton); break;
-    case Leave::ExitMenu: menuCommand(display(), "mnuExit")->trigger(); break;
-    case Leave::CloseBox: Windows::displayIfLoaded()->close(); break;
-    }
+    leaveReading(Leave(leave));
     QCOMPARE(recorder.seen, switches);
 }
 
