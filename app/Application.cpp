@@ -1,11 +1,10 @@
 #include "app/Application.h"
-#include "app/Windows.h"
+#include "app/ProgramFlow.h"
 #include "forms/common/Looks.h"
-#include "forms/frmStartup/frmStartup.h"
 
 #include <QApplication>
 
-int runVelarune(int argc, char *argv[])
+int runVelarune(int argc, char *argv[], const std::function<void(ProgramFlow &)> &watch)
 {
     // The program takes nothing from its command line: Qt sees only the program name.
     int qtArgc = argc > 0 ? 1 : 0;
@@ -17,6 +16,9 @@ int runVelarune(int argc, char *argv[])
     // Every window, its menu bar and the message boxes share the window font; one font
     // fewer to load also shortens the start-up.
     QApplication::setFont(windowFont());
-    Windows::startup()->Form_Load();
+    ProgramFlow flow;
+    if (watch)
+        watch(flow);
+    flow.startup().Form_Load();
     return app.exec();
 }

@@ -6,7 +6,6 @@
 #include "Mark.h"
 #include "PaintWatch.h"
 #include "app/Application.h"
-#include "app/Windows.h"
 #include "forms/frmFarewell/frmFarewell.h"
 #include "forms/frmMain/frmMain.h"
 
@@ -22,7 +21,7 @@ constexpr int kReadingPauseMs = 250;
 
 void closeInputThenFarewellWindow()
 {
-    PaintWatch::arm(isWindow<frmMain>, [](QWidget *input) { Windows::unload(input); });
+    PaintWatch::arm(isWindow<frmMain>, [](QWidget *input) { input->close(); });
     PaintWatch::arm(isWindow<frmFarewell>, [](QWidget *farewell) {
         QTimer::singleShot(kReadingPauseMs, farewell, [farewell] {
             printMark();

@@ -7,8 +7,7 @@
 //   bench_memory [checkpoint...]     default: 50 500 1000
 #include "PaintWatch.h"
 #include "app/Application.h"
-#include "app/Ending.h"
-#include "app/Windows.h"
+#include "app/ProgramFlow.h"
 #include "forms/frmDisplay/frmDisplay.h"
 #include "forms/frmMain/frmMain.h"
 
@@ -29,6 +28,8 @@ extern Q_CORE_EXPORT quintptr qtHookData[];
 QT_END_NAMESPACE
 
 namespace {
+
+ProgramFlow *g_flow = nullptr; // the running program's flow
 
 constexpr int kPaintTimeoutMs = 5000;
 
@@ -70,18 +71,18 @@ private:
             if (std::ranges::find(g_checkpoints, m_readings) != g_checkpoints.end())
                 report();
             if (m_readings >= g_checkpoints.back())
-                UnloadAllAndEnd();
+                g_flow->UnloadAllAndEnd();
         }
         m_onReading = !m_onReading;
         if (m_onReading)
             step(isWindow<frmDisplay>, [this] { reading(); });
         else
-            step(isWindow<frmMain>, [] { Windows::display()->cmdBack_Click(); });
+            step(isWindow<frmMain>, [] { g_flow->loadReadingWindow()->cmdBack_Click(); });
     }
 
     void reading()
     {
-        frmMain *input = Windows::main();
+        frmMain *input = g_flow->loadInputWindow();
         // Each month's reading has other pictures and texts, so a run sees them all.
         input->findChild<QComboBox *>(QStringLiteral("cboMonth"))->setCurrentIndex(m_readings % 12);
         input->cmdCalculate_Click();
@@ -121,7 +122,7 @@ private:
 void readAfterStartUp()
 {
     PaintWatch::arm(isWindow<frmMain>, [](QWidget *) {
-        Windows::main()->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("Ada"));
+        g_flow->loadInputWindow()->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("Ada"));
         static Run run;
         run.start();
     });
@@ -142,5 +143,5 @@ int main(int argc, char *argv[])
     }
     qtHookData[3] = reinterpret_cast<quintptr>(&objectAdded);
     qtHookData[4] = reinterpret_cast<quintptr>(&objectRemoved);
-    return runVelarune(argc, argv);
+    return runVelarune(argc, argv, [](ProgramFlow &flow) { g_flow = &flow; });
 }

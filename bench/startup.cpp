@@ -5,7 +5,7 @@
 #include "Mark.h"
 #include "PaintWatch.h"
 #include "app/Application.h"
-#include "app/Ending.h"
+#include "app/ProgramFlow.h"
 #include "forms/frmMain/frmMain.h"
 
 #include <QCoreApplication>
@@ -14,11 +14,13 @@ namespace {
 
 // Runs inside the application object's constructor, before the start-up sequence, so
 // the program's start itself stays untouched.
+ProgramFlow *g_flow = nullptr;
+
 void endAtFirstPaintOfInputWindow()
 {
     PaintWatch::arm(isWindow<frmMain>, [](QWidget *) {
         printMark();
-        UnloadAllAndEnd();
+        g_flow->UnloadAllAndEnd();
     });
 }
 
@@ -28,5 +30,5 @@ Q_COREAPP_STARTUP_FUNCTION(endAtFirstPaintOfInputWindow)
 
 int main(int argc, char *argv[])
 {
-    return runVelarune(argc, argv);
+    return runVelarune(argc, argv, [](ProgramFlow &flow) { g_flow = &flow; });
 }

@@ -1,5 +1,4 @@
 #include "links/TellAFriend.h"
-#include "forms/common/MessageBox.h"
 #include "links/Addresses.h"
 #include "links/LinkTarget.h"
 
@@ -8,9 +7,6 @@
 namespace modTellAFriend {
 
 namespace {
-
-ReferralFields g_fields;
-QString g_lastAddress;
 
 // SendReferral's checks, in the order it makes them.
 struct RequiredValue {
@@ -90,39 +86,23 @@ QString referralAddress(const ReferralFields &fields)
            + items.join(QLatin1Char('&'));
 }
 
-const ReferralFields &referralFields()
+void Submit(const ReferralFields &typed, const Complain &complain)
 {
-    return g_fields;
-}
-
-QString lastReferralAddress()
-{
-    return g_lastAddress;
-}
-
-void storeReferralFields(const ReferralFields &typed)
-{
-    g_fields = withoutOuterSpaces(typed);
-}
-
-void Submit(const ReferralFields &typed)
-{
-    storeReferralFields(typed);
-    if (const std::optional<QString> failure = submitCheckFailure(g_fields)) {
-        MessageBox::critical(*failure);
+    const ReferralFields fields = withoutOuterSpaces(typed);
+    if (const std::optional<QString> failure = submitCheckFailure(fields)) {
+        complain(*failure);
         return;
     }
-    SendReferral();
+    SendReferral(fields, complain);
 }
 
-void SendReferral()
+void SendReferral(const ReferralFields &fields, const Complain &complain)
 {
-    if (const std::optional<QString> failure = sendCheckFailure(g_fields)) {
-        MessageBox::critical(*failure);
+    if (const std::optional<QString> failure = sendCheckFailure(fields)) {
+        complain(*failure);
         return;
     }
-    g_lastAddress = referralAddress(g_fields);
-    OpenWebPage(g_lastAddress);
+    OpenWebPage(referralAddress(fields));
 }
 
 } // namespace modTellAFriend

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The refer-a-friend request of the farewell window: the values the user typed, the
@@ -38,19 +39,15 @@ std::optional<QString> sendCheckFailure(const ReferralFields &fields);
 // is percent-encoded, so whatever was typed arrives as that text in its own field.
 QString referralAddress(const ReferralFields &fields);
 
-// The values of the last submission and the last address opened; both last as long as
-// the process.
-const ReferralFields &referralFields();
-QString lastReferralAddress();
+// Tells the user what is wrong with a submission; the window decides how.
+using Complain = std::function<void(const QString &message)>;
 
-// Keeps the typed values, without their outer spaces, as the current submission.
-void storeReferralFields(const ReferralFields &typed);
+// The Submit button: takes the typed values without their outer spaces, checks them
+// and hands them to SendReferral, or complains with the first failing check's message.
+void Submit(const ReferralFields &typed, const Complain &complain);
 
-// The Submit button: keeps the values, checks them and sends the referral, or shows
-// the first failing check's message.
-void Submit(const ReferralFields &typed);
-
-// Checks the kept values, then opens the request address in the browser.
-void SendReferral();
+// Checks the values, then opens the request address in the browser, or complains with
+// the message of the first value missing.
+void SendReferral(const ReferralFields &fields, const Complain &complain);
 
 } // namespace modTellAFriend

@@ -1,7 +1,6 @@
 #include "links/UpdateReminder.h"
-#include "app/Settings.h"
-#include "forms/common/MessageBox.h"
 #include "links/LinkTarget.h"
+#include "system/Settings.h"
 
 std::optional<QDate> Reminder::parseStoredDate(const QString &text)
 {
@@ -17,7 +16,7 @@ bool Reminder::isDue(QDate stored, QDate today)
     return days < -14 || days > 14;
 }
 
-void UpdateReminder()
+void UpdateReminder(const AskYesNo &ask)
 {
     const QDate today = QDate::currentDate();
     const QString todayText = today.toString(Qt::ISODate);
@@ -31,7 +30,7 @@ void UpdateReminder()
     }
     if (!Reminder::isDue(*stored, today))
         return;
-    const bool wantsUpdate = MessageBox::askYesNo(QString::fromLatin1(Reminder::kQuestion));
+    const bool wantsUpdate = ask(QString::fromLatin1(Reminder::kQuestion));
     Settings::setValue(Settings::kLastReminderDate, todayText);
     if (wantsUpdate)
         OpenLink(LinkTarget::UpdateDownload);

@@ -2,11 +2,16 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <optional>
 
-// Once in a while, at start-up, offers to open the product's download page. The date of
-// the last reminder is kept in the settings store as an ISO date text (yyyy-MM-dd).
-void UpdateReminder();
+// Asks the user a question and tells whether the answer was yes.
+using AskYesNo = std::function<bool(const QString &question)>;
+
+// Once in a while, at start-up, offers to open the product's download page: `ask` puts
+// the question. The date of the last reminder is kept in the settings store as an ISO
+// date text (yyyy-MM-dd).
+void UpdateReminder(const AskYesNo &ask);
 
 namespace Reminder {
 

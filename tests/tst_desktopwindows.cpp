@@ -1,15 +1,15 @@
-#include "app/Settings.h"
-#include "app/Windows.h"
+#include "system/Settings.h"
 #include "forms/common/MessageBox.h"
 #include "forms/frmAbout/frmAbout.h"
 #include "forms/menus/MenuBars.h"
-#include "links/UpdateReminder.h"
+#include "system/RunningCopy.h"
 #include "tests/support/OpenedPages.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/WindowCleanup.h"
 
 #include <QDate>
 #include <QDialog>
+#include <QLockFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QWindow>
@@ -44,11 +44,11 @@ QWidget *ownerWindow(Owner owner)
     case Owner::None:
         return nullptr;
     case Owner::Input:
-        return Windows::main();
+        return Kit::inputWindow();
     case Owner::Reading:
-        return Windows::display();
+        return Kit::readingWindow();
     case Owner::Farewell:
-        return Windows::farewell();
+        return Kit::farewellWindow();
     }
     return nullptr;
 }
@@ -81,21 +81,23 @@ const struct {
     void (*bringUp)();
 } dialogs[] = {
     {"About from the input window", Owner::Input,
-     [] { menuCommand(Windows::main(), "mnuAbout")->trigger(); }},
+     [] { menuCommand(Kit::inputWindow(), "mnuAbout")->trigger(); }},
     {"About from the reading window", Owner::Reading,
-     [] { menuCommand(Windows::display(), "mnuAbout")->trigger(); }},
-    {"input check", Owner::Input, [] { clickChild(Windows::main(), "cmdCalculate"); }},
+     [] { menuCommand(Kit::readingWindow(), "mnuAbout")->trigger(); }},
+    {"input check", Owner::Input, [] { clickChild(Kit::inputWindow(), "cmdCalculate"); }},
     {"refer-a-friend check", Owner::Farewell,
-     [] { clickChild(Windows::farewell(), "cmdSubmit"); }},
+     [] { clickChild(Kit::farewellWindow(), "cmdSubmit"); }},
     {"update reminder at start-up", Owner::None, [] {
          Settings::setValue(Settings::kLastReminderDate,
                             QDate::currentDate().addDays(-30).toString(Qt::ISODate));
-         UpdateReminder();
+         Kit::flow().startup().Form_Load();
      }},
-    // What the start-up of a refused second copy shows; that start-up itself ends the
-    // process, so the message is shown here as it shows it.
-    {"second copy at start-up", Owner::None,
-     [] { MessageBox::information(QStringLiteral("Application is already running")); }},
+    // Another copy holds the lock: the start-up refuses this one.
+    {"second copy at start-up", Owner::None, [] {
+         QLockFile otherCopy(RunningCopy::lockFilePath());
+         otherCopy.tryLock(0);
+         Kit::flow().startup().Form_Load();
+     }},
 };
 
 // Runs `action` and gives the transient parent of the modal window it brings up, which

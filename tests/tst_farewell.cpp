@@ -1,4 +1,4 @@
-#include "app/Windows.h"
+#include "tests/support/WindowCleanup.h"
 #include "forms/common/Twips.h"
 #include "forms/frmFarewell/FarewellFields.h"
 #include "forms/frmFarewell/frmFarewell.h"
@@ -50,7 +50,8 @@ QString appeal(int number)
 // program must end inside that close; coming back means it did not.
 int closeFarewellAsChild(const QByteArray &closeBy)
 {
-    frmFarewell *farewell = Windows::farewell();
+    static ProgramFlow flow; // as the program has it: its end is the process's end
+    frmFarewell *farewell = flow.loadFarewellWindow();
     farewell->show();
     QCoreApplication::processEvents();
     std::fputs("shown\n", stdout);

@@ -74,7 +74,7 @@ private:
     void enter(Route route, const QString &text);
     QPoint nameCaretPoint() const;
 
-    frmMain *input() const { return Windows::main(); }
+    frmMain *input() const { return Kit::inputWindow(); }
     template<typename Widget = QWidget>
     Widget *control(const char *name) const { return Kit::child<Widget>(input(), name); }
 };
@@ -336,7 +336,7 @@ void TestInputWindow::nameFilter()
         QCOMPARE(shown.title, QStringLiteral("Velarune"));
         QCOMPARE(shown.icon, QMessageBox::Information);
     }
-    QVERIFY(!Windows::displayIfLoaded()); // Enter starts no reading
+    QVERIFY(!Kit::loaded<frmDisplay>()); // Enter starts no reading
 }
 
 void TestInputWindow::typingLettersAndDigit()
@@ -620,9 +620,9 @@ void TestInputWindow::inputCheck()
         QCOMPARE(shown.title, QStringLiteral("Velarune"));
         QCOMPARE(shown.icon, QMessageBox::Information);
     }
-    QCOMPARE(Windows::displayIfLoaded() != nullptr, used);
+    QCOMPARE(Kit::loaded<frmDisplay>() != nullptr, used);
     QCOMPARE(input()->isVisible(), !used);
-    QCOMPARE(input()->lastSign().has_value(), used);
+    QCOMPARE(!Kit::shownSign().isEmpty(), used);
     if (!used) {
         const bool nameFailed = message == QLatin1String("Please Enter  Your Name !");
         QCOMPARE(input()->focusWidget()->objectName(),
@@ -647,7 +647,7 @@ void TestInputWindow::menuItemRunsTheButtonsProcedure()
     ModalAnswerer answerer;
     menuCommand(input(), "mnuMayan")->trigger();
     QCOMPARE(answerer.texts(), messages);
-    QCOMPARE(Windows::displayIfLoaded() != nullptr, messages.isEmpty());
+    QCOMPARE(Kit::loaded<frmDisplay>() != nullptr, messages.isEmpty());
 }
 
 void TestInputWindow::keyDoesNotPressTheButton_data()
@@ -678,7 +678,7 @@ void TestInputWindow::keyDoesNotPressTheButton()
     ModalAnswerer answerer;
     QTest::keyClick(target, Qt::Key(key));
     QVERIFY(answerer.boxes.isEmpty());
-    QCOMPARE(Windows::displayIfLoaded() != nullptr, presses);
+    QCOMPARE(Kit::loaded<frmDisplay>() != nullptr, presses);
     auto *button = control<QPushButton>("cmdCalculate");
     QVERIFY(!button->isDefault());
     QVERIFY(!button->autoDefault());
@@ -689,36 +689,34 @@ void TestInputWindow::altCPressesTheButton()
     control<QLineEdit>("txtName")->setText(QStringLiteral("ADA"));
     QTest::keyClick(input(), Qt::Key_C, Qt::AltModifier);
     // An access key presses its button the way a click does, after a short delay.
-    QTRY_VERIFY(Windows::displayIfLoaded());
-    QVERIFY(Windows::displayIfLoaded()->isVisible());
+    QTRY_VERIFY(Kit::loaded<frmDisplay>());
+    QVERIFY(Kit::loaded<frmDisplay>()->isVisible());
 }
 
 void TestInputWindow::readingHidesInputAndLeavesEntries()
 {
     Kit::askForReading(QStringLiteral("ZED"), 6, 10, 1975);
-    QVERIFY(Windows::displayIfLoaded() && Windows::displayIfLoaded()->isVisible());
+    QVERIFY(Kit::loaded<frmDisplay>() && Kit::loaded<frmDisplay>()->isVisible());
     QVERIFY(!input()->isVisible());
-    QVERIFY(Windows::farewellIfLoaded()); // made for hiding, and left hidden
-    QVERIFY(!Windows::farewellIfLoaded()->isVisible());
-    QCOMPARE(input()->lastSign(), std::optional(SunSign::Gemini));
+    QVERIFY(Kit::loaded<frmFarewell>()); // made for hiding, and left hidden
+    QVERIFY(!Kit::loaded<frmFarewell>()->isVisible());
+    QCOMPARE(Kit::shownSign(), QStringLiteral("Gemini"));
 
-    Windows::display()->cmdBack_Click();
+    Kit::readingWindow()->cmdBack_Click();
     QVERIFY(input()->isVisible());
     QCOMPARE(control<QLineEdit>("txtName")->text(), QStringLiteral("ZED"));
     QCOMPARE(control<QComboBox>("cboMonth")->currentText(), QStringLiteral("June"));
     QCOMPARE(control<QComboBox>("cboDate")->currentText(), QStringLiteral("10"));
     QCOMPARE(control<QComboBox>("cboYear")->currentText(), QStringLiteral("1975"));
-    QCOMPARE(input()->lastSign(), std::optional(SunSign::Gemini));
 }
 
 void TestInputWindow::dateWithoutASignKeepsTheLastSign()
 {
     Kit::askForReading(QStringLiteral("ZED"), 6, 10, 1975);
-    Windows::display()->cmdBack_Click();
+    Kit::readingWindow()->cmdBack_Click();
     control<QComboBox>("cboMonth")->setCurrentIndex(-1); // no month chosen: no sign
     input()->cmdCalculate_Click();
-    QCOMPARE(input()->lastSign(), std::optional(SunSign::Gemini));
-    QCOMPARE(Kit::child<QLabel>(Windows::display(), "lblYourSunSign")->text(), QStringLiteral("Gemini"));
+    QCOMPARE(Kit::child<QLabel>(Kit::readingWindow(), "lblYourSunSign")->text(), QStringLiteral("Gemini"));
 }
 
 void TestInputWindow::offerInFrontTakesTheClick_data()
@@ -773,8 +771,8 @@ void TestInputWindow::exitUnloadsAndShowsFarewell()
 {
     OpenedPages pages;
     menuCommand(input(), "mnuExit")->trigger();
-    QVERIFY(!Windows::mainIfLoaded());
-    QVERIFY(Windows::farewellIfLoaded() && Windows::farewellIfLoaded()->isVisible());
+    QVERIFY(!Kit::loaded<frmMain>());
+    QVERIFY(Kit::loaded<frmFarewell>() && Kit::loaded<frmFarewell>()->isVisible());
     QVERIFY(pages.urls.isEmpty());
 }
 

@@ -42,6 +42,8 @@ private slots:
 
 private:
     static QClipboard *clipboard() { return QGuiApplication::clipboard(); }
+
+    PaneClipboard m_rule; // the panes' clipboard rule, as a reading window has it
 };
 
 namespace {
@@ -102,7 +104,7 @@ void TestPanes::initTestCase()
 void TestPanes::init()
 {
     clipboard()->clear();
-    PaneClipboard::emptyIfPaneCopy(); // forget what an earlier test copied
+    m_rule = PaneClipboard(); // forget what an earlier test copied
 }
 
 void TestPanes::cleanup()
@@ -122,7 +124,7 @@ void TestPanes::paneIsReadOnlyParagraph()
 {
     QFETCH(QString, heading);
 
-    auto *pane = Kit::child<ReadOnlyPane>(Windows::display(), QTest::currentDataTag());
+    auto *pane = Kit::child<ReadOnlyPane>(Kit::readingWindow(), QTest::currentDataTag());
     QVERIFY(pane);
     QVERIFY(pane->isReadOnly());
     QCOMPARE(pane->textInteractionFlags(), Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -242,7 +244,7 @@ void TestPanes::paneEventAndClipboard()
 
     ReadOnlyPane pane;
     pane.resize(200, 60);
-    PaneClipboard::watch(&pane);
+    m_rule.watch(&pane);
     pane.setPlainText(kParagraph);
     if (copiedFromPane) {
         copyFirstWord(&pane);
@@ -258,7 +260,7 @@ void TestPanes::contextMenuCopyIsTakenBackToo()
 {
     ReadOnlyPane pane;
     pane.resize(200, 60);
-    PaneClipboard::watch(&pane);
+    m_rule.watch(&pane);
     pane.setPlainText(kParagraph);
     pane.selectAll();
     pane.show();
@@ -284,7 +286,7 @@ void TestPanes::contextMenuCopyIsTakenBackToo()
 void TestPanes::copyWithNothingSelectedClaimsNothing()
 {
     ReadOnlyPane pane;
-    PaneClipboard::watch(&pane);
+    m_rule.watch(&pane);
     pane.setPlainText(kParagraph);
     clipboard()->setText(kElsewhere);
     QTest::keyClick(&pane, Qt::Key_C, Qt::ControlModifier);
@@ -295,7 +297,7 @@ void TestPanes::copyWithNothingSelectedClaimsNothing()
 void TestPanes::replacedPaneCopyIsNotTakenBackLater()
 {
     ReadOnlyPane pane;
-    PaneClipboard::watch(&pane);
+    m_rule.watch(&pane);
     pane.setPlainText(kParagraph);
     copyFirstWord(&pane);
     clipboard()->setText(kElsewhere); // the user copies something else
@@ -318,7 +320,7 @@ void TestPanes::everyPaneOfTheWindowTakesBackAnyPanesCopy()
 {
     QFETCH(QString, other);
 
-    frmDisplay *window = Windows::display();
+    frmDisplay *window = Kit::readingWindow();
     window->setPaneText(QTest::currentDataTag(), kParagraph);
     auto *pane = Kit::child<ReadOnlyPane>(window, QTest::currentDataTag());
     copyFirstWord(pane);
@@ -340,13 +342,13 @@ void TestPanes::newReadingAndClipboard()
 
     Kit::askForReading(QStringLiteral("ADA"), 3, 21, 1990);
     if (copiedFromPane) {
-        copyFirstWord(Kit::child<ReadOnlyPane>(Windows::display(), "txtPT"));
+        copyFirstWord(Kit::child<ReadOnlyPane>(Kit::readingWindow(), "txtPT"));
         QVERIFY(!clipboard()->text().isEmpty());
     } else {
         clipboard()->setText(kElsewhere);
     }
     const QString before = clipboard()->text();
-    Windows::display()->cmdBack_Click();
+    Kit::readingWindow()->cmdBack_Click();
     QCOMPARE(clipboard()->text(), before); // going back touches no pane
     Kit::askForReading(QStringLiteral("ADA"), 8, 1, 1990);
     QCOMPARE(clipboard()->text(), copiedFromPane ? QString() : kElsewhere);

@@ -3,7 +3,7 @@
 #include "forms/common/ReadOnlyPane.h"
 #include "forms/common/Twips.h"
 #include "forms/frmDisplay/frmDisplay.h"
-#include "forms/frmMain/ReadingAssembly.h"
+#include "forms/frmDisplay/ReadingAssembly.h"
 #include "forms/menus/MenuBars.h"
 #include "links/LinkTarget.h"
 #include "reading/Content.h"
@@ -61,7 +61,7 @@ private slots:
     void menuBarReadsAsDesigned();
 
 private:
-    static frmDisplay *display() { return Windows::display(); }
+    static frmDisplay *display() { return Kit::readingWindow(); }
     template<typename Widget = QWidget>
     static Widget *control(const char *name) { return Kit::child<Widget>(display(), name); }
     static QStringList windowContents();
@@ -206,7 +206,7 @@ QList<ExpectedSlot> aries()
 // Leaves the reading window the way `how` names.
 void leaveReading(Leave how)
 {
-    frmDisplay *reading = Windows::display();
+    frmDisplay *reading = Kit::readingWindow();
     switch (how) {
     case Leave::BackButton: QTest::mouseClick(Kit::child<QWidget>(reading, "cmdBack"), Qt::LeftButton); break;
     case Leave::BackMenu: menuCommand(reading, "mnuBack")->trigger(); break;
@@ -485,7 +485,7 @@ void TestReadingWindow::readingFor21MarchFillsTheWindow()
     for (const auto &pane : lengths)
         QCOMPARE(control<ReadOnlyPane>(pane.pane)->toPlainText().size(), pane.length);
 
-    const PictureLists &lists = Windows::main()->pictureLists();
+    const PictureLists lists; // the program's own, as a new one finds them
     for (const ExpectedSlot &slot : aries()) {
         if (auto *pane = control<ReadOnlyPane>(slot.slot)) {
             QCOMPARE(pane->toPlainText(), slot.value);
@@ -590,11 +590,11 @@ void TestReadingWindow::anotherSignAfterBackLeavesNoTrace()
     QFETCH(int, secondSign);
 
     Kit::askForReading(QStringLiteral("ADA"), firstMonth, firstDay, 1990);
-    const QStringList firstValues = valuesOf(*Windows::main()->lastSign());
+    const QStringList firstValues = valuesOf(*SunSignFromDate(firstMonth - 1, firstDay - 1));
     control<QTabWidget>("SSTab1")->setCurrentIndex(2);
     display()->cmdBack_Click();
     Kit::askForReading(QStringLiteral("ADA"), secondMonth, secondDay, 1990);
-    QCOMPARE(Windows::main()->lastSign(), std::optional(SunSign(secondSign)));
+    QCOMPARE(Kit::shownSign(), displayName(SunSign(secondSign)));
 
     const QStringList secondValues = valuesOf(SunSign(secondSign));
     const QStringList shown = textsShown();
@@ -627,16 +627,16 @@ void TestReadingWindow::everyReadingOpensOnFirstTab()
     control<QTabWidget>("SSTab1")->setCurrentIndex(2);
 
     leaveReading(Leave(leave));
-    QVERIFY(!Windows::displayIfLoaded()); // unloaded, not hidden
-    QCOMPARE(Windows::main()->isVisible(), !farewellShown);
-    QVERIFY(Windows::farewellIfLoaded());
-    QCOMPARE(Windows::farewellIfLoaded()->isVisible(), farewellShown);
+    QVERIFY(!Kit::loaded<frmDisplay>()); // unloaded, not hidden
+    QCOMPARE(Kit::inputWindow()->isVisible(), !farewellShown);
+    QVERIFY(Kit::loaded<frmFarewell>());
+    QCOMPARE(Kit::loaded<frmFarewell>()->isVisible(), farewellShown);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    Windows::main()->cmdCalculate_Click();
-    QVERIFY(Windows::displayIfLoaded() && Windows::displayIfLoaded()->isVisible());
+    Kit::inputWindow()->cmdCalculate_Click();
+    QVERIFY(Kit::loaded<frmDisplay>() && Kit::loaded<frmDisplay>()->isVisible());
     QCOMPARE(control<QTabWidget>("SSTab1")->currentIndex(), 0);
-    QVERIFY(!Windows::farewellIfLoaded()->isVisible());
+    QVERIFY(!Kit::loaded<frmFarewell>()->isVisible());
 }
 
 // Leaving for the farewell window, the reading window goes before the farewell window
@@ -663,9 +663,9 @@ void TestReadingWindow::leavingSwitchesWindowsInOrder()
 
     Kit::askForReading(QStringLiteral("ADA"), 3, 21, 1990);
     WindowSwitches recorder;
-    recorder.watch(Windows::main(), QStringLiteral("input"));
+    recorder.watch(Kit::inputWindow(), QStringLiteral("input"));
     recorder.watch(display(), QStringLiteral("reading"));
-    recorder.watch(Windows::farewell(), QStringLiteral("farewell"));
+    recorder.watch(Kit::farewellWindow(), QStringLiteral("farewell"));
     leaveReading(Leave(leave));
     QCOMPARE(recorder.seen, switches);
 }
@@ -794,7 +794,7 @@ void TestReadingWindow::aboutCommandIsModal()
     ModalAnswerer answerer;
     menuCommand(display(), "mnuAbout")->trigger();
     QCOMPARE(answerer.otherModals, QStringList{"frmAbout"});
-    QVERIFY(Windows::displayIfLoaded());
+    QVERIFY(Kit::loaded<frmDisplay>());
 }
 
 void TestReadingWindow::menuBarReadsAsDesigned()

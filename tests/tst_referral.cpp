@@ -1,6 +1,5 @@
 #include "links/Addresses.h"
 #include "links/TellAFriend.h"
-#include "tests/support/MessageAnswers.h"
 #include "tests/support/OpenedPages.h"
 
 #include <QRandomGenerator>
@@ -57,6 +56,22 @@ QList<QPair<QString, QString>> expectedQuery(const ReferralFields &values)
             {"taf6", QString::fromLatin1(Addresses::kProductSiteAddress)}};
 }
 
+// What the user is told of a submission of `typed` values, in order.
+QStringList submitted(const ReferralFields &typed)
+{
+    QStringList said;
+    Submit(typed, [&said](const QString &message) { said << message; });
+    return said;
+}
+
+// What the user is told when the `kept` values are sent.
+QStringList sent(const ReferralFields &kept)
+{
+    QStringList said;
+    SendReferral(kept, [&said](const QString &message) { said << message; });
+    return said;
+}
+
 } // namespace
 
 // The refer-a-friend request: its checks with their exact messages, and the address
@@ -73,7 +88,7 @@ private slots:
     void submitShowsFirstFailingCheck_data();
     void submitShowsFirstFailingCheck();
     void submitNeverAsksForAnEmailItsOwnChecksRejected();
-    void failedSubmitStillKeepsTheValues();
+    void submitChecksTheValuesWithoutOuterSpaces();
     void sendReferralChecksInOrder_data();
     void sendReferralChecksInOrder();
     void sentAddressCarriesTheTrimmedValues_data();
@@ -169,7 +184,7 @@ void TestReferral::submitShowsFirstFailingCheck()
     QFETCH(ReferralFields, typed);
     QFETCH(QString, message);
 
-    const QList<MessageSeen> seen = answeringMessages(QMessageBox::Ok, [&typed] { Submit(typed); });
+    const QStringList seen = submitted(typed);
 
     if (message.isEmpty()) {
         QCOMPARE(seen.size(), 0);
@@ -177,11 +192,7 @@ void TestReferral::submitShowsFirstFailingCheck()
         QCOMPARE(decodedQuery(m_pages.urls.first()), expectedQuery(withoutOuterSpaces(typed)));
         return;
     }
-    QCOMPARE(seen.size(), 1);
-    QCOMPARE(seen.first().text, message);
-    QCOMPARE(seen.first().title, QStringLiteral("Velarune"));
-    QCOMPARE(seen.first().icon, QMessageBox::Critical);
-    QCOMPARE(seen.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(seen, QStringList{message});
     QVERIFY(m_pages.urls.isEmpty());
 }
 
@@ -197,10 +208,10 @@ void TestReferral::submitNeverAsksForAnEmailItsOwnChecksRejected()
             ReferralFields typed = filledForm();
             typed.senderEmail = sender;
             typed.friendEmail = friendAddress;
-            const QList<MessageSeen> seen = answeringMessages(QMessageBox::Ok, [&typed] { Submit(typed); });
-            for (const MessageSeen &box : seen) {
-                QVERIFY2(box.text != QLatin1String("Please Enter Your Email")
-                             && box.text != QLatin1String("Please Enter Your Friend's Email"),
+            const QStringList seen = submitted(typed);
+            for (const QString &text : seen) {
+                QVERIFY2(text != QLatin1String("Please Enter Your Email")
+                             && text != QLatin1String("Please Enter Your Friend's Email"),
                          qPrintable(sender + " / " + friendAddress));
             }
             sent += seen.isEmpty() ? 1 : 0;
@@ -210,14 +221,16 @@ void TestReferral::submitNeverAsksForAnEmailItsOwnChecksRejected()
     QCOMPARE(m_pages.urls.size(), 2);
 }
 
-void TestReferral::failedSubmitStillKeepsTheValues()
+// The checks see the values as they are sent: without their outer spaces.
+void TestReferral::submitChecksTheValuesWithoutOuterSpaces()
 {
-    ReferralFields typed = untouchedForm();
-    typed.senderName = "  Ann  ";
-    answeringMessages(QMessageBox::Ok, [&typed] { Submit(typed); });
-    QCOMPARE(referralFields().senderName, QStringLiteral("Ann"));
-    QCOMPARE(referralFields().message, kUntouchedMessage);
-    QCOMPARE(referralFields().friendEmail, QStringLiteral("Friend's Email Address"));
+    ReferralFields typed = filledForm();
+    typed.senderEmail = QStringLiteral("  ann@mail.example");
+    typed.friendEmail = QStringLiteral("ann@mail.example  ");
+    QCOMPARE(submitted(typed), QStringList{QStringLiteral("Please Enter Distinct Email Addresses")});
+    typed = filledForm();
+    typed.senderName = QStringLiteral("   ");
+    QCOMPARE(submitted(typed), QStringList{QStringLiteral("Please Enter Your Name")});
     QVERIFY(m_pages.urls.isEmpty());
 }
 
@@ -250,15 +263,12 @@ void TestReferral::sendReferralChecksInOrder()
     QFETCH(ReferralFields, kept);
     QFETCH(QString, message);
 
-    storeReferralFields(kept);
-    const QList<MessageSeen> seen = answeringMessages(QMessageBox::Ok, [] { SendReferral(); });
+    const QStringList seen = sent(kept);
 
     QCOMPARE(seen.size(), message.isEmpty() ? 0 : 1);
     QCOMPARE(m_pages.urls.size(), message.isEmpty() ? 1 : 0);
-    if (!message.isEmpty()) {
-        QCOMPARE(seen.first().text, message);
-        QCOMPARE(seen.first().icon, QMessageBox::Critical);
-    }
+    if (!message.isEmpty())
+        QCOMPARE(seen.first(), message);
 }
 
 void TestReferral::sentAddressCarriesTheTrimmedValues_data()
@@ -298,8 +308,7 @@ void TestReferral::sentAddressCarriesTheTrimmedValues()
     QFETCH(ReferralFields, typed);
     QFETCH(ReferralFields, sent);
 
-    const QList<MessageSeen> seen = answeringMessages(QMessageBox::Ok, [&typed] { Submit(typed); });
-    QCOMPARE(seen.size(), 0);
+    QCOMPARE(submitted(typed), QStringList{});
     QCOMPARE(m_pages.urls.size(), 1);
 
     const QUrl opened = m_pages.urls.first();
@@ -310,7 +319,7 @@ void TestReferral::sentAddressCarriesTheTrimmedValues()
     QVERIFY(!opened.hasFragment());
     QCOMPARE(decodedQuery(opened), expectedQuery(sent));
     QCOMPARE(serverReadQuery(opened), expectedQuery(sent));
-    QCOMPARE(opened.toString(QUrl::FullyEncoded), lastReferralAddress());
+    QCOMPARE(opened.toString(QUrl::FullyEncoded), referralAddress(sent));
 }
 
 // Whatever the values hold, the address is well formed and decodes to exactly them.
@@ -338,7 +347,7 @@ void TestReferral::addressSurvivesAnyText()
 void TestReferral::eachSubmissionOpensOneMorePage()
 {
     for (int i = 0; i < 3; ++i)
-        Submit(filledForm());
+        QCOMPARE(submitted(filledForm()), QStringList{});
     QCOMPARE(m_pages.urls.size(), 3);
     QCOMPARE(m_pages.urls.at(2), m_pages.urls.at(0));
     QCOMPARE(m_pages.urls.at(1), m_pages.urls.at(0));

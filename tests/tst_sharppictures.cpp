@@ -171,9 +171,10 @@ void TestSharpPictures::readingPictureFitsItsScreen()
     QFETCH(qreal, ratio);
 
     Kit::askForReading(QStringLiteral("ADA"), 11, 2, 1990); // Scorpio: a card from each page
-    frmDisplay *display = Windows::display();
+    frmDisplay *display = Kit::readingWindow();
     const SlotPicture &slot = slotPicture(box);
-    const PictureList &list = slot.list(Windows::main()->pictureLists());
+    const PictureLists lists; // the program's own, as a new one finds them
+    const PictureList &list = slot.list(lists);
     const int position = slot.position(Reading::of(SunSign::Scorpio));
     auto *picture = Kit::child<QLabel>(display, slot.box);
     QVERIFY(picture);
@@ -206,7 +207,7 @@ void TestSharpPictures::iconFitsItsScreen()
     if (box == QLatin1String("frmAbout"))
         window = (about = std::make_unique<frmAbout>()).get();
     else
-        window = Windows::farewell();
+        window = Kit::farewellWindow();
     showOn(window, ratio);
     if (QTest::currentTestFailed())
         return;

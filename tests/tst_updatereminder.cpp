@@ -1,8 +1,9 @@
-#include "app/Settings.h"
+#include "system/Settings.h"
 #include "links/Addresses.h"
 #include "links/UpdateReminder.h"
 #include "tests/support/MessageAnswers.h"
 #include "tests/support/OpenedPages.h"
+#include "tests/support/WindowCleanup.h"
 
 #include <QSettings>
 #include <QtTest>
@@ -25,7 +26,8 @@ QString isoDate(const QDate &date)
 
 } // namespace
 
-// The update reminder at start-up: when it asks, what it stores and what it opens.
+// The update reminder at start-up: when it asks, what it stores and what it opens. The
+// program's start-up runs it, as a launch does.
 class TestUpdateReminder : public QObject
 {
     Q_OBJECT
@@ -33,6 +35,7 @@ class TestUpdateReminder : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void cleanupTestCase();
 
     void remindsFifteenDaysAway_data();
@@ -55,6 +58,12 @@ void TestUpdateReminder::initTestCase()
 void TestUpdateReminder::cleanupTestCase()
 {
     programStore().clear();
+}
+
+void TestUpdateReminder::cleanup()
+{
+    Kit::discardWindows();
+    Kit::verifyNoWindowsLeft();
 }
 
 void TestUpdateReminder::init()
@@ -116,7 +125,8 @@ void TestUpdateReminder::remindsFifteenDaysAway()
     if (stored.isValid())
         programStore().setValue(QLatin1String(Settings::kLastReminderDate), stored);
 
-    const QList<MessageSeen> seen = answeringMessages(answer, [] { UpdateReminder(); });
+    QApplication::setQuitOnLastWindowClosed(false); // as the program runs
+    const QList<MessageSeen> seen = answeringMessages(answer, [] { Kit::flow().startup().Form_Load(); });
 
     QCOMPARE(seen.size(), asks ? 1 : 0);
     if (asks) {
@@ -133,7 +143,8 @@ void TestUpdateReminder::remindsFifteenDaysAway()
 
     // Started again the same day, it neither asks nor writes nor opens anything.
     m_pages.urls.clear();
-    const QList<MessageSeen> again = answeringMessages(answer, [] { UpdateReminder(); });
+    Kit::discardWindows(); // the program ends, and starts again
+    const QList<MessageSeen> again = answeringMessages(answer, [] { Kit::flow().startup().Form_Load(); });
     QCOMPARE(again.size(), 0);
     QCOMPARE(programStore().value(QLatin1String(Settings::kLastReminderDate)).toString(), storedAfter);
     QVERIFY(m_pages.urls.isEmpty());

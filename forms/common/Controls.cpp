@@ -9,7 +9,7 @@
 QPushButton *createCommandButton(const char *name, const QString &caption, QWidget *parent)
 {
     auto *button = named(new StablePushButton(caption, parent), name);
-    button->setFont(verdana(8.25, FontWeight::Bold));
+    button->setFont(uiFont(8.25, FontWeight::Bold));
     paintColors(button, Colors::kLightGrey, Qt::black);
     button->setAutoDefault(false);
     button->setDefault(false);

@@ -37,7 +37,7 @@ void refuseLargerStates(QWidget *window)
 
 } // namespace
 
-void makeFixedWindow(QMainWindow *window, QWidget *clientArea, QSize clientSize,
+void fixWindowSize(QMainWindow *window, QWidget *clientArea, QSize clientSize,
                      MinimizeBox minimizeBox)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -52,7 +52,7 @@ void makeFixedWindow(QMainWindow *window, QWidget *clientArea, QSize clientSize,
     refuseLargerStates(window);
 }
 
-void fixSize(QWidget *window, QSize size)
+void fixWindowSize(QWidget *window, QSize size)
 {
     window->setFixedSize(size);
     refuseLargerStates(window);

@@ -7,7 +7,7 @@
 LinkLabel::LinkLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
 {
-    setFont(verdana(8.25, FontWeight::Bold, FontLine::Underlined));
+    setFont(uiFont(8.25, FontWeight::Bold, FontLine::Underlined));
     setTextColor(this, Colors::kLink);
     setCursor(Qt::PointingHandCursor);
     setWordWrap(true);

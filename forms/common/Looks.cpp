@@ -22,7 +22,7 @@ QString verdanaOrNearest()
 
 } // namespace
 
-QFont verdana(qreal points, FontWeight weight, FontLine line)
+QFont uiFont(qreal points, FontWeight weight, FontLine line)
 {
     QFont font(verdanaOrNearest());
     font.setPointSizeF(points);
@@ -33,7 +33,7 @@ QFont verdana(qreal points, FontWeight weight, FontLine line)
 
 QFont windowFont()
 {
-    return verdana(8.25);
+    return uiFont(8.25);
 }
 
 namespace {

@@ -11,7 +11,7 @@ enum class FontWeight { Regular, Bold };
 enum class FontLine { Plain, Underlined };
 
 // Verdana where the system has it, otherwise DejaVu Sans, which has close metrics.
-QFont verdana(qreal points, FontWeight weight = FontWeight::Regular,
+QFont uiFont(qreal points, FontWeight weight = FontWeight::Regular,
               FontLine line = FontLine::Plain);
 
 // The window font of every window: Verdana 8.25 pt.

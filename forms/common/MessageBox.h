@@ -2,20 +2,28 @@
 
 #include <QMessageBox>
 
-// Every message the program shows goes through here: a modal box titled "Velarune".
+// Every message the program shows goes through here: a modal box titled "Velarune",
+// standing over the window it belongs to. A box with no window (at start-up, before
+// any is shown) stands alone.
 namespace MessageBox {
 
 inline constexpr char kTitle[] = "Velarune";
 
-// Shows the box over the window the user works in, if any, and waits for the answer.
-QMessageBox::StandardButton show(const QString &text, QMessageBox::Icon icon,
+// Shows the box over `window`, if any, and waits for the answer.
+QMessageBox::StandardButton show(QWidget *window, const QString &text, QMessageBox::Icon icon,
                                  QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
-inline void information(const QString &text) { show(text, QMessageBox::Information); }
-inline void critical(const QString &text) { show(text, QMessageBox::Critical); }
-inline bool askYesNo(const QString &text)
+inline void information(QWidget *window, const QString &text)
 {
-    return show(text, QMessageBox::Information, QMessageBox::Yes | QMessageBox::No)
+    show(window, text, QMessageBox::Information);
+}
+inline void critical(QWidget *window, const QString &text)
+{
+    show(window, text, QMessageBox::Critical);
+}
+inline bool askYesNo(QWidget *window, const QString &text)
+{
+    return show(window, text, QMessageBox::Information, QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
 }
 

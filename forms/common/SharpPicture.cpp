@@ -1,5 +1,5 @@
 #include "forms/common/SharpPicture.h"
-#include "app/Steps.h"
+#include "system/Steps.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -35,7 +35,7 @@ QSize twipsSize(int width, int height)
     return QSize(twips(width), twips(height));
 }
 
-void placeAt(QWidget *widget, int left, int top, int width, int height)
+void setTwipsGeometry(QWidget *widget, int left, int top, int width, int height)
 {
     widget->setGeometry(twipsRect(left, top, width, height));
     // Fonts grow in whole pixels, so at a higher DPI a text designed to fit exactly can

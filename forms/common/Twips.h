@@ -18,4 +18,4 @@ QSize twipsSize(int width, int height);
 
 // Places a child at its design-time position within its container; a label grows
 // where its text needs a pixel more than the design gives.
-void placeAt(QWidget *widget, int left, int top, int width, int height);
+void setTwipsGeometry(QWidget *widget, int left, int top, int width, int height);

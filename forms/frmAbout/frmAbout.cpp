@@ -1,5 +1,5 @@
 #include "forms/frmAbout/frmAbout.h"
-#include "app/Steps.h"
+#include "system/Steps.h"
 #include "forms/common/FixedWindow.h"
 #include "forms/common/LinkLabel.h"
 #include "forms/common/Looks.h"
@@ -19,7 +19,7 @@ frmAbout::frmAbout(QWidget *parent)
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QStringLiteral("Velarune v1.0"));
-    fixSize(this, twipsSize(7080, 4005));
+    fixWindowSize(this, twipsSize(7080, 4005));
     setFont(windowFont());
     paintColors(this, Qt::black, Qt::white);
     createTitle();
@@ -51,13 +51,13 @@ void frmAbout::createTitle()
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
     icon->setAccessibleName(QStringLiteral("Velarune icon"));
-    placeAt(icon, 120, 120, 480, 480);
+    setTwipsGeometry(icon, 120, 120, 480, 480);
     if (const QSize size = showProgramIcon(icon); !size.isEmpty())
         icon->resize(size); // the picture box takes its picture's size
 
     QLabel *title = addLabel("Label2", windowTitle(), Colors::kLink,
-                             verdana(9.75, FontWeight::Bold));
-    placeAt(title, 840, 240, 2130, 240);
+                             uiFont(9.75, FontWeight::Bold));
+    setTwipsGeometry(title, 840, 240, 2130, 240);
     title->adjustSize();
 }
 
@@ -68,13 +68,13 @@ void frmAbout::createParagraphs()
     QLabel *about = addLabel("Label1", description, Colors::kSkyBlue, windowFont());
     about->setWordWrap(true);
     about->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeAt(about, 240, 840, 6645, 855);
+    setTwipsGeometry(about, 240, 840, 6645, 855);
 
     QLabel *branding = addLabel("Label3", contentText(QStringLiteral("ui/about-full-branding")),
-                                Colors::kSkyBlue, verdana(8.25, FontWeight::Bold));
+                                Colors::kSkyBlue, uiFont(8.25, FontWeight::Bold));
     branding->setWordWrap(true);
     branding->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeAt(branding, 120, 2520, 6885, 435);
+    setTwipsGeometry(branding, 120, 2520, 6885, 435);
 }
 
 void frmAbout::createLinks()
@@ -94,7 +94,7 @@ void frmAbout::createLinks()
         auto *label = new LinkLabel(link.caption, this);
         label->setObjectName(QLatin1String(link.name));
         label->setWordWrap(false);
-        placeAt(label, link.left, link.top, link.width, link.height);
+        setTwipsGeometry(label, link.left, link.top, link.width, link.height);
         label->adjustSize(); // the label takes its text's size
         connect(label, &LinkLabel::clicked, this, link.click);
     }
@@ -110,9 +110,9 @@ void frmAbout::createButtonRow()
     auto *ok = new StablePushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setAccessibleName(QStringLiteral("OK"));
-    ok->setFont(verdana(8.25, FontWeight::Bold));
+    ok->setFont(uiFont(8.25, FontWeight::Bold));
     paintColors(ok, Colors::kSilver, Qt::black);
-    placeAt(ok, 5745, 3600, 1260, 345);
+    setTwipsGeometry(ok, 5745, 3600, 1260, 345);
     // Default and cancel button at once: Enter presses it, and Escape closes the
     // dialog just as it does.
     ok->setDefault(true);

@@ -81,9 +81,9 @@ QFont fontOf(ControlKind kind)
     switch (kind) {
     case Heading:
     case TwoLineHeading:
-        return verdana(8.25, FontWeight::Bold);
+        return uiFont(8.25, FontWeight::Bold);
     case LargeValue:
-        return verdana(12, FontWeight::Bold);
+        return uiFont(12, FontWeight::Bold);
     default:
         return windowFont();
     }
@@ -176,7 +176,7 @@ void addControls(QFrame *frame, std::span<const PageControl> controls)
         QWidget *widget = createControl(frame, control);
         widget->setObjectName(QLatin1String(control.name));
         widget->setFont(fontOf(control.kind));
-        placeAt(widget, control.left, control.top, control.width, control.height);
+        setTwipsGeometry(widget, control.left, control.top, control.width, control.height);
         keepInside(widget, frame->contentsRect());
         auto *label = qobject_cast<QLabel *>(widget);
         if (label && !label->wordWrap() && control.kind != Picture)

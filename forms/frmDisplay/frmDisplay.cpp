@@ -1,31 +1,25 @@
 #include "forms/frmDisplay/frmDisplay.h"
-#include "app/ExitFlow.h"
-#include "app/Steps.h"
-#include "app/Windows.h"
 #include "forms/common/Controls.h"
 #include "forms/common/FixedWindow.h"
 #include "forms/common/LinkLabel.h"
 #include "forms/common/Looks.h"
 #include "forms/common/PaneClipboard.h"
 #include "forms/common/ProgramIcon.h"
-#include "forms/common/PromoLinks.h"
+#include "forms/common/PromoLabels.h"
 #include "forms/common/ReadOnlyPane.h"
 #include "forms/common/TabControl.h"
 #include "forms/common/Twips.h"
 #include "forms/frmDisplay/PageLayout.h"
-#include "forms/frmFarewell/frmFarewell.h"
-#include "forms/frmMain/frmMain.h"
-#include "forms/frmStartup/frmStartup.h"
 #include "forms/menus/MenuBars.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
-frmDisplay::frmDisplay(QWidget *parent)
-    : QMainWindow(parent)
+frmDisplay::frmDisplay(PaneClipboard &paneClipboard, QWidget *parent)
+    : MainWindow(parent)
+    , m_paneClipboard(paneClipboard)
 {
     setWindowTitle(QStringLiteral("Velarune v1.0"));
     setWindowIcon(programIcon());
@@ -40,15 +34,15 @@ void frmDisplay::createControls()
     auto *client = named(new QWidget, "clientArea");
     client->setFont(windowFont());
     paintColors(client, Qt::black, Qt::white);
-    makeFixedWindow(this, client, twipsSize(11655, 7950), MinimizeBox::With);
+    fixWindowSize(this, client, twipsSize(11655, 7950), MinimizeBox::With);
 
-    placeAt(createForumLink(client), 3480, 0, 4965, 390);
+    setTwipsGeometry(createForumLink(client), 3480, 0, 4965, 390);
 
     auto *title = named(new QLabel(QStringLiteral("Velarune"), client), "Label2(0)");
-    title->setFont(verdana(15.75, FontWeight::Bold));
+    title->setFont(uiFont(15.75, FontWeight::Bold));
     title->setAlignment(Qt::AlignCenter);
     paintColors(title, Colors::kPanel, Qt::white);
-    placeAt(title, 30, 480, 11595, 375);
+    setTwipsGeometry(title, 30, 480, 11595, 375);
 
     createPages(client);
     createBottomStrip(client);
@@ -68,12 +62,12 @@ void frmDisplay::createPages(QWidget *client)
     tabs->setAccessibleName(QStringLiteral("Your reading")); // it hands the focus to its tabs
     // Tabs in the light grey of the buttons, so their captions stand out on black.
     paintColors(tabs, Colors::kLightGrey, Qt::black);
-    placeAt(tabs, 0, 960, 11655, 6255);
+    setTwipsGeometry(tabs, 0, 960, 11655, 6255);
 
     QWidget *signPage = tabs->addPage(QStringLiteral("&About Your Sun Sign"));
     QFrame *frame6 = createPageFrame(tabs, signPage, "Frame6", 120, 360, 11415, 5775);
     QFrame *frame4 = createPanel(frame6, "Frame4");
-    placeAt(frame4, 120, 120, 8175, 2175);
+    setTwipsGeometry(frame4, 120, 120, 8175, 2175);
     addControls(frame4, kProfileControls);
     addControls(frame6, kSignControls);
 
@@ -88,48 +82,56 @@ void frmDisplay::createPages(QWidget *client)
 
     tabs->setCurrentIndex(0);
     for (ReadOnlyPane *pane : tabs->findChildren<ReadOnlyPane *>())
-        PaneClipboard::watch(pane);
+        m_paneClipboard.watch(pane);
 }
 
 void frmDisplay::createBottomStrip(QWidget *client)
 {
     auto *strip = named(new QFrame(client), "Frame5");
     paintColors(strip, Qt::black, Qt::white);
-    placeAt(strip, 0, 7200, 11655, 765);
+    setTwipsGeometry(strip, 0, 7200, 11655, 765);
 
     // Created last, the full-branding offer is always the one in front.
-    placeAt(createOfferLink(Offer::CoBranding, strip), 120, 180, 8895, 495);
-    placeAt(createOfferLink(Offer::FullBranding, strip), 120, 180, 8895, 495);
+    setTwipsGeometry(createOfferLink(Offer::CoBranding, strip), 120, 180, 8895, 495);
+    setTwipsGeometry(createOfferLink(Offer::FullBranding, strip), 120, 180, 8895, 495);
 
-    placeAt(createCommandButton("cmdExit", QStringLiteral("&Exit"), strip), 9120, 240, 1215, 375);
-    placeAt(createCommandButton("cmdBack", QStringLiteral("&Back"), strip), 10440, 240, 1095, 375);
+    setTwipsGeometry(createCommandButton("cmdExit", QStringLiteral("&Exit"), strip), 9120, 240, 1215, 375);
+    setTwipsGeometry(createCommandButton("cmdBack", QStringLiteral("&Back"), strip), 10440, 240, 1095, 375);
 }
 
 void frmDisplay::connectCommands()
 {
-    const struct { const char *button; const char *menuItem; void (frmDisplay::*handler)(); } commands[] = {
-        {"cmdBack", "mnuBack", &frmDisplay::cmdBack_Click},
-        {"cmdExit", "mnuExit", &frmDisplay::cmdExit_Click},
+    const struct { const char *button; void (frmDisplay::*handler)(); } buttons[] = {
+        {"cmdBack", &frmDisplay::cmdBack_Click},
+        {"cmdExit", &frmDisplay::cmdExit_Click},
     };
-    for (const auto &command : commands) {
+    for (const auto &command : buttons) {
         if (auto *button = findChild<QPushButton *>(QLatin1String(command.button)))
             connect(button, &QPushButton::clicked, this, command.handler);
-        if (QAction *item = menuCommand(this, command.menuItem))
+    }
+    const struct { const char *item; void (frmDisplay::*handler)(); } menuItems[] = {
+        {"mnuBack", &frmDisplay::cmdBack_Click},
+        {"mnuExit", &frmDisplay::mnuExit_Click},
+    };
+    for (const auto &command : menuItems) {
+        if (QAction *item = menuCommand(this, command.item))
             connect(item, &QAction::triggered, this, command.handler);
     }
 }
 
 void frmDisplay::cmdBack_Click()
 {
-    runStep([] { Windows::main()->show(); });
-    runStep([this] { Windows::unload(this); });
-    runStep([] { Windows::hideStartup(); });
-    runStep([] { Windows::farewell()->hide(); });
+    emit backRequested();
 }
 
 void frmDisplay::cmdExit_Click()
 {
-    runStep([this] { Windows::unload(this); });
+    unload(LeaveReason::ExitButton);
+}
+
+void frmDisplay::mnuExit_Click()
+{
+    unload(LeaveReason::FileExit);
 }
 
 void frmDisplay::setCaption(const char *slot, const QString &caption)
@@ -165,11 +167,4 @@ void frmDisplay::setPicture(const char *slot, const SharpPicture::Source &pictur
         return;
     box->resize(size + QSize(2, 2) * box->frameWidth());
     box->setAccessibleName(subject);
-}
-
-void frmDisplay::closeEvent(QCloseEvent *event)
-{
-    ExitFlow::mainWindowUnloading();
-    Windows::forget(this);
-    event->accept();
 }

@@ -1,23 +1,25 @@
 #pragma once
 
+#include "forms/common/MainWindow.h"
+#include "forms/common/PaneClipboard.h"
 #include "forms/frmDisplay/ReadingSlots.h"
-
-#include <QMainWindow>
 
 class QFrame;
 class TabControl;
 
-// The reading window: one reading on three tab pages. The input window's reading fills
-// and shows it; Back returns to the input window, Exit leads to the farewell window.
-class frmDisplay : public QMainWindow, public ReadingSlots
+// The reading window: one reading on three tab pages. A reading fills and shows it;
+// it reports Back, and Exit, File > Exit and its close box unload it.
+class frmDisplay : public MainWindow, public ReadingSlots
 {
     Q_OBJECT
 
 public:
-    explicit frmDisplay(QWidget *parent = nullptr);
+    // `paneClipboard` is the clipboard rule of the panes; it outlives the window.
+    explicit frmDisplay(PaneClipboard &paneClipboard, QWidget *parent = nullptr);
 
     void cmdBack_Click();
     void cmdExit_Click();
+    void mnuExit_Click();
 
     // The slots a reading writes.
     void setCaption(const char *slot, const QString &caption) override;
@@ -26,8 +28,9 @@ public:
     void setPicture(const char *slot, const SharpPicture::Source &picture,
                     const QString &subject) override;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
+signals:
+    // Back, by its button or its menu item: the input window is wanted again.
+    void backRequested();
 
 private:
     void createControls();
@@ -36,4 +39,6 @@ private:
     void connectCommands();
     QFrame *createPageFrame(TabControl *tabs, QWidget *page, const char *name, int left,
                             int top, int width, int height);
+
+    PaneClipboard &m_paneClipboard;
 };

@@ -1,9 +1,8 @@
 #include "forms/frmFarewell/frmFarewell.h"
 #include "forms/frmFarewell/FarewellFields.h"
 #include "forms/common/Controls.h"
-#include "app/Ending.h"
-#include "app/Random.h"
-#include "app/Steps.h"
+#include "system/Random.h"
+#include "system/Steps.h"
 #include "forms/common/FixedWindow.h"
 #include "forms/common/LinkLabel.h"
 #include "forms/common/Looks.h"
@@ -60,7 +59,7 @@ Control *placed(Control *control, const char *name)
     control->setObjectName(QLatin1String(name));
     for (const Placement &place : kPlacements) {
         if (qstrcmp(place.name, name) == 0)
-            placeAt(control, place.left, place.top, place.width, place.height);
+            setTwipsGeometry(control, place.left, place.top, place.width, place.height);
     }
     return control;
 }
@@ -96,7 +95,7 @@ frmFarewell::frmFarewell(QWidget *parent)
     setWindowTitle(QStringLiteral("Velarune v1.0"));
     if (const QPixmap icon = programIcon(); !icon.isNull())
         setWindowIcon(icon);
-    fixSize(this, twipsSize(11115, 4725));
+    fixWindowSize(this, twipsSize(11115, 4725));
     setFont(windowFont());
     paintColors(this, Qt::white, Qt::black);
     createHeading();
@@ -145,7 +144,7 @@ void frmFarewell::createHeading()
     picture->setAccessibleName(QStringLiteral("Velarune icon"));
     picture->setFocusPolicy(Qt::TabFocus); // a picture box is a stop in the tab order
 
-    m_appeal = addLabel(this, "Label2", QString(), verdana(9.75, FontWeight::Bold), true);
+    m_appeal = addLabel(this, "Label2", QString(), uiFont(9.75, FontWeight::Bold), true);
 
     m_check1 = placed(new QCheckBox(contentText(QStringLiteral("ui/farewell-visit-checkbox")), this),
                       "Check1");
@@ -156,7 +155,7 @@ void frmFarewell::createHeading()
     auto *close = placed(new QPushButton(QStringLiteral("E&xit"), this), "cmdClose");
     close->setAccessibleName(QStringLiteral("Exit"));
     close->setAutoDefault(true); // Enter presses the button that has the focus
-    connect(close, &QPushButton::clicked, this, [] { UnloadAllAndEnd(); });
+    connect(close, &QPushButton::clicked, this, &frmFarewell::endRequested);
     close->setFocus();
 }
 
@@ -165,7 +164,7 @@ QGroupBox *frmFarewell::addFrame(const char *name, const QString &caption)
     auto *frame = placed(new QGroupBox(caption, this), name);
     // Bold white caption and white text; the controls inside keep their own fonts.
     paintColors(frame, Colors::kNavy, Qt::white);
-    frame->setFont(verdana(8.25, FontWeight::Bold));
+    frame->setFont(uiFont(8.25, FontWeight::Bold));
     return frame;
 }
 
@@ -213,7 +212,7 @@ void frmFarewell::createDownloadFrame()
 {
     QGroupBox *frame = addFrame("Frame6", QStringLiteral("Download Quellmoor"));
     const QString pitchText = pitchAsParagraphs(contentText(QStringLiteral("ui/farewell-pitch")));
-    addLabel(frame, "Label3", pitchText, verdana(9), true);
+    addLabel(frame, "Label3", pitchText, uiFont(9), true);
 
     auto *goToHome = placed(new LinkLabel(QStringLiteral("Click Here To Visit Quellmoor"), frame),
                             "lblGoToHome");
@@ -238,7 +237,7 @@ void frmFarewell::setTabOrderAsDesigned()
 void frmFarewell::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    UnloadAllAndEnd();
+    runStep([this] { emit endRequested(); });
 }
 
 bool frmFarewell::eventFilter(QObject *watched, QEvent *event)
@@ -281,7 +280,7 @@ bool frmFarewell::email_KeyPress(QWidget *field, const QKeyEvent *event)
 {
     if (event->text() != QLatin1String(" "))
         return false;
-    runStep([] { MessageBox::critical(QStringLiteral("Email Address Cannot Contain Space")); });
+    runStep([this] { MessageBox::critical(this, QStringLiteral("Email Address Cannot Contain Space")); });
     field->setFocus();
     return true; // the space is dropped
 }
@@ -301,5 +300,7 @@ void frmFarewell::cmdSubmit_Click()
     const ReferralFields typed{fieldText(m_form.name), fieldText(m_form.email),
                                fieldText(m_form.message), fieldText(m_form.friendName),
                                fieldText(m_form.friendEmail)};
-    runStep([&typed] { Submit(typed); });
+    runStep([this, &typed] {
+        Submit(typed, [this](const QString &message) { MessageBox::critical(this, message); });
+    });
 }

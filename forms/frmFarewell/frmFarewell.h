@@ -13,7 +13,7 @@ class QLabel;
 int farewellAppealNumber(double r);
 
 // The farewell window: a support appeal and a refer-a-friend form. Closing the input or
-// the reading window shows it; closing it ends the program.
+// the reading window shows it; its Exit button and its close box ask to end the program.
 class frmFarewell : public QWidget
 {
     Q_OBJECT
@@ -23,6 +23,10 @@ public:
 
     // Shows the window for the user: on top and active, so Enter reaches Exit.
     void showActive();
+
+signals:
+    // Exit, or the window closed in any other way: the program is to end.
+    void endRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

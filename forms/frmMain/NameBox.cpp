@@ -1,5 +1,5 @@
 #include "forms/frmMain/NameBox.h"
-#include "app/Steps.h"
+#include "system/Steps.h"
 #include "forms/frmMain/NameFilter.h"
 
 #include <QAction>

@@ -1,28 +1,21 @@
 #include "forms/frmMain/frmMain.h"
 #include "forms/frmMain/NameBox.h"
 #include "forms/frmMain/NameFilter.h"
-#include "app/ExitFlow.h"
-#include "app/Steps.h"
-#include "app/Windows.h"
 #include "forms/common/Controls.h"
 #include "forms/common/FixedWindow.h"
 #include "forms/common/LinkLabel.h"
 #include "forms/common/Looks.h"
 #include "forms/common/MessageBox.h"
 #include "forms/common/ProgramIcon.h"
-#include "forms/common/PromoLinks.h"
+#include "forms/common/PromoLabels.h"
 #include "forms/common/Twips.h"
-#include "forms/frmDisplay/frmDisplay.h"
-#include "forms/frmFarewell/frmFarewell.h"
-#include "forms/frmMain/ReadingAssembly.h"
-#include "forms/frmStartup/frmStartup.h"
 #include "forms/menus/MenuBars.h"
 #include "reading/Content.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,7 +43,7 @@ constexpr int kDay31 = 30;
 QLabel *fieldLabel(const char *name, const QString &caption, QWidget *parent)
 {
     auto *label = named(new QLabel(caption, parent), name);
-    label->setFont(verdana(8.25, FontWeight::Bold));
+    label->setFont(uiFont(8.25, FontWeight::Bold));
     setTextColor(label, Colors::kPanel);
     return label;
 }
@@ -77,7 +70,7 @@ QComboBox *pickList(const char *name, const QString &accessibleName, QWidget *pa
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
-    : QMainWindow(parent)
+    : MainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Velarune v1.0"));
     setWindowIcon(programIcon());
@@ -94,20 +87,20 @@ void frmMain::createControls()
     auto *client = named(new QWidget, "clientArea");
     client->setFont(windowFont());
     paintColors(client, Qt::black, Qt::white);
-    makeFixedWindow(this, client, twipsSize(8205, 4455), MinimizeBox::Without);
+    fixWindowSize(this, client, twipsSize(8205, 4455), MinimizeBox::Without);
 
-    placeAt(createForumLink(client), 1620, 0, 4965, 390);
+    setTwipsGeometry(createForumLink(client), 1620, 0, 4965, 390);
 
     auto *description = named(new QLabel(contentText(QStringLiteral("ui/main-description")), client),
                               "Label2(0)");
     description->setWordWrap(true);
     paintColors(description, Colors::kPanel, Colors::kLightYellow);
-    placeAt(description, 120, 600, 7995, 615);
+    setTwipsGeometry(description, 120, 600, 7995, 615);
 
     createPersonalDetails(client);
 
     cmdCalculate = createCommandButton("cmdCalculate", QStringLiteral("Get My &Color Tarot Reading"), client);
-    placeAt(cmdCalculate, 1560, 3120, 4935, 375);
+    setTwipsGeometry(cmdCalculate, 1560, 3120, 4935, 375);
 
     createOffers(client);
 
@@ -120,28 +113,28 @@ void frmMain::createControls()
 void frmMain::createPersonalDetails(QWidget *client)
 {
     auto *frame = named(new QGroupBox(QStringLiteral("Personal Details"), client), "Frame1");
-    frame->setFont(verdana(9, FontWeight::Bold));
+    frame->setFont(uiFont(9, FontWeight::Bold));
     paintColors(frame, Colors::kLightGrey, Colors::kPanel);
-    placeAt(frame, 1560, 1560, 4935, 1215);
+    setTwipsGeometry(frame, 1560, 1560, 4935, 1215);
 
     const QString dateOfBirth = QStringLiteral("Date of Birth");
     QLabel *nameLabel = fieldLabel("Label1(0)", QStringLiteral("Name"), frame);
-    placeAt(nameLabel, 120, 450, 555, 195);
+    setTwipsGeometry(nameLabel, 120, 450, 555, 195);
     txtName = named(new NameBox(frame), "txtName");
     paintField(txtName, nameLabel->text());
     txtName->installEventFilter(this);
     nameLabel->setBuddy(txtName);
-    placeAt(txtName, 1530, 360, 3300, 285);
+    setTwipsGeometry(txtName, 1530, 360, 3300, 285);
 
     QLabel *dateLabel = fieldLabel("Label1(1)", dateOfBirth, frame);
-    placeAt(dateLabel, 120, 855, 1230, 195);
+    setTwipsGeometry(dateLabel, 120, 855, 1230, 195);
     cboMonth = pickList("cboMonth", dateOfBirth + QStringLiteral(": month"), frame);
-    placeAt(cboMonth, 1530, 765, 1400, 315);
+    setTwipsGeometry(cboMonth, 1530, 765, 1400, 315);
     dateLabel->setBuddy(cboMonth);
     cboDate = pickList("cboDate", dateOfBirth + QStringLiteral(": day"), frame);
-    placeAt(cboDate, 3030, 765, 700, 315);
+    setTwipsGeometry(cboDate, 3030, 765, 700, 315);
     cboYear = pickList("cboYear", dateOfBirth + QStringLiteral(": year"), frame);
-    placeAt(cboYear, 3825, 765, 1000, 315);
+    setTwipsGeometry(cboYear, 3825, 765, 1000, 315);
 }
 
 void frmMain::createOffers(QWidget *client)
@@ -149,14 +142,14 @@ void frmMain::createOffers(QWidget *client)
     auto *frame = named(new QFrame(client), "fraFullBrand");
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     paintColors(frame, Qt::black, Colors::kLightGrey); // the text colour draws its border
-    placeAt(frame, 30, 3600, 8145, 855);
+    setTwipsGeometry(frame, 30, 3600, 8145, 855);
 
     // Created in this order, the co-branding offer is in front until the start-up
     // picks one.
     lblFullBrand = createOfferLink(Offer::FullBranding, frame);
-    placeAt(lblFullBrand, 120, 165, 7905, 615);
+    setTwipsGeometry(lblFullBrand, 120, 165, 7905, 615);
     lblCobrand = createOfferLink(Offer::CoBranding, frame);
-    placeAt(lblCobrand, 120, 165, 7905, 615);
+    setTwipsGeometry(lblCobrand, 120, 165, 7905, 615);
 }
 
 void frmMain::connectCommands()
@@ -166,7 +159,7 @@ void frmMain::connectCommands()
     if (QAction *reading = menuCommand(this, "mnuMayan"))
         connect(reading, &QAction::triggered, this, &frmMain::cmdCalculate_Click);
     if (QAction *exit = menuCommand(this, "mnuExit"))
-        connect(exit, &QAction::triggered, this, [this] { runStep([this] { Windows::unload(this); }); });
+        connect(exit, &QAction::triggered, this, [this] { unload(LeaveReason::FileExit); });
 }
 
 void frmMain::Form_Load()
@@ -192,7 +185,7 @@ int frmMain::txtName_KeyPress(int keyAscii)
 
 void frmMain::txtName_Refused()
 {
-    MessageBox::information(QStringLiteral("Please Enter only Letters"));
+    MessageBox::information(this, QStringLiteral("Please Enter only Letters"));
 }
 
 bool frmMain::filterNameKey(QKeyEvent *event)
@@ -218,13 +211,13 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtName && event->type() == QEvent::KeyPress)
         return filterNameKey(static_cast<QKeyEvent *>(event));
-    return QMainWindow::eventFilter(watched, event);
+    return MainWindow::eventFilter(watched, event);
 }
 
 bool frmMain::ValidateInput()
 {
     if (txtName->text().isEmpty()) { // blanks make a name too
-        MessageBox::information(QStringLiteral("Please Enter  Your Name !"));
+        MessageBox::information(this, QStringLiteral("Please Enter  Your Name !"));
         txtName->setFocus();
         return false;
     }
@@ -233,11 +226,11 @@ bool frmMain::ValidateInput()
     const int month = cboMonth->currentIndex();
     const int day = cboDate->currentIndex();
     if (month == kFebruary && day >= (leapYear ? kDay30 : kDay29)) {
-        MessageBox::information(QStringLiteral("Please Enter Correct Date Or Month!"));
+        MessageBox::information(this, QStringLiteral("Please Enter Correct Date Or Month!"));
         return false;
     }
     if (std::ranges::find(kThirtyDayMonths, month) != std::end(kThirtyDayMonths) && day == kDay31) {
-        MessageBox::information(QStringLiteral("Please Enter Correct Date Or Month !"));
+        MessageBox::information(this, QStringLiteral("Please Enter Correct Date Or Month !"));
         return false;
     }
     return true;
@@ -245,32 +238,11 @@ bool frmMain::ValidateInput()
 
 void frmMain::cmdCalculate_Click()
 {
-    if (!ValidateInput())
-        return;
-    // A date the lists cannot give makes no sign: the last reading's sign stands.
-    runStep([this] {
-        if (const auto sign = SunSignFromDate(cboMonth->currentIndex(), cboDate->currentIndex()))
-            m_lastSign = sign;
-    });
-    runStep([] { Windows::display(); });
-    runStep([this] {
-        if (m_lastSign)
-            writeReading(*Windows::display(), Reading::of(*m_lastSign), m_pictureLists);
-    });
-    runStep([] { Windows::display()->show(); });
-    runStep([this] { hide(); });
-    runStep([] { Windows::hideStartup(); });
-    runStep([] { Windows::farewell()->hide(); });
+    if (ValidateInput())
+        emit readingRequested(cboMonth->currentIndex(), cboDate->currentIndex());
 }
 
 void frmMain::bringOfferToFront(Offer offer)
 {
     (offer == Offer::CoBranding ? lblCobrand : lblFullBrand)->raise();
-}
-
-void frmMain::closeEvent(QCloseEvent *event)
-{
-    ExitFlow::mainWindowUnloading();
-    Windows::forget(this);
-    event->accept();
 }

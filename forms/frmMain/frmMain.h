@@ -1,11 +1,7 @@
 #pragma once
 
-#include "links/PromoLabels.h"
-#include "reading/PictureList.h"
-#include "reading/SunSign.h"
-
-#include <QMainWindow>
-#include <optional>
+#include "forms/common/MainWindow.h"
+#include "links/CoBrand.h"
 
 class LinkLabel;
 class NameBox;
@@ -15,7 +11,8 @@ class QPushButton;
 
 // The input window: the user types a name, picks a birth date and asks for a reading.
 // The start-up shows it; a reading hides it; Back in the reading window shows it again.
-class frmMain : public QMainWindow
+// It checks the input itself and reports a reading asked for; File > Exit unloads it.
+class frmMain : public MainWindow
 {
     Q_OBJECT
 
@@ -23,16 +20,17 @@ public:
     explicit frmMain(QWidget *parent = nullptr);
 
     // The button "Get My Color Tarot Reading" and its menu item: check the input, then
-    // fill and show the reading window.
+    // ask for the reading of the chosen date.
     void cmdCalculate_Click();
 
-    const PictureLists &pictureLists() const { return m_pictureLists; }
-    std::optional<SunSign> lastSign() const { return m_lastSign; }
     void bringOfferToFront(Offer offer);
+
+signals:
+    // A reading for the chosen month and day, as positions in their lists (from 0).
+    void readingRequested(int monthPosition, int dayPosition);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls();
@@ -48,9 +46,6 @@ private:
     void txtName_Refused();
     bool filterNameKey(QKeyEvent *event);
     bool ValidateInput();
-
-    PictureLists m_pictureLists;
-    std::optional<SunSign> m_lastSign;
 
     NameBox *txtName = nullptr;
     QComboBox *cboMonth = nullptr;

@@ -1,5 +1,5 @@
 #include "forms/menus/SharedCommands.h"
-#include "app/Steps.h"
+#include "system/Steps.h"
 #include "forms/frmAbout/frmAbout.h"
 #include "forms/menus/MenuBars.h"
 #include "links/LinkTarget.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Windows.h"
+#include "tests/support/WindowCleanup.h"
 #include "forms/common/MessageBox.h"
 #include "forms/frmAbout/frmAbout.h"
 #include "forms/frmDisplay/frmDisplay.h"
@@ -27,13 +27,13 @@ inline void withWindow(const QString &window, const std::function<void(QWidget *
                        int month = 3, int day = 21)
 {
     if (window == QLatin1String("input")) {
-        frmMain *input = Windows::main();
+        frmMain *input = Kit::inputWindow();
         input->show();
         QVERIFY(QTest::qWaitForWindowExposed(input));
         check(input);
     } else if (window.startsWith(QLatin1String("reading tab "))) {
         askForReading(QStringLiteral("ADA"), month, day, 1990);
-        frmDisplay *display = Windows::display();
+        frmDisplay *display = Kit::readingWindow();
         QVERIFY(QTest::qWaitForWindowExposed(display));
         child<QTabWidget>(display, "SSTab1")->setCurrentIndex(window.back().digitValue() - 1);
         check(display);
@@ -43,13 +43,13 @@ inline void withWindow(const QString &window, const std::function<void(QWidget *
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         check(&about);
     } else if (window == QLatin1String("farewell")) {
-        frmFarewell *farewell = Windows::farewell();
+        frmFarewell *farewell = Kit::farewellWindow();
         farewell->show();
         QVERIFY(QTest::qWaitForWindowExposed(farewell));
         check(farewell);
     } else if (window == QLatin1String("message box")) {
         // Over the input window, as the input check shows its messages.
-        frmMain *input = Windows::main();
+        frmMain *input = Kit::inputWindow();
         input->show();
         input->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(input));
@@ -64,7 +64,7 @@ inline void withWindow(const QString &window, const std::function<void(QWidget *
             box->close();
         });
         poll.start(5);
-        MessageBox::information(QStringLiteral("Please Enter Correct Date Or Month !"));
+        MessageBox::information(input, QStringLiteral("Please Enter Correct Date Or Month !"));
         QVERIFY(checked);
     } else {
         QFAIL(qPrintable(QStringLiteral("no such window: ") + window));

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/Windows.h"
 #include "forms/frmMain/frmMain.h"
 #include "forms/menus/MenuBars.h"
 #include "links/LinkTarget.h"
 #include "tests/support/OpenedPages.h"
+#include "tests/support/WindowCleanup.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,7 +26,7 @@ Widget *child(QObject *window, const char *name)
 // Fills the input window and presses its button (by calling the button's handler).
 inline void askForReading(const QString &name, int month, int day, int year)
 {
-    frmMain *input = Windows::main();
+    frmMain *input = inputWindow();
     child<QLineEdit>(input, "txtName")->setText(name);
     child<QComboBox>(input, "cboMonth")->setCurrentIndex(month - 1);
     child<QComboBox>(input, "cboDate")->setCurrentIndex(day - 1);

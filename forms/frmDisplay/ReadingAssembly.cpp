@@ -1,5 +1,5 @@
-#include "forms/frmMain/ReadingAssembly.h"
-#include "app/Steps.h"
+#include "forms/frmDisplay/ReadingAssembly.h"
+#include "system/Steps.h"
 #include "forms/frmDisplay/ReadingSlots.h"
 
 #include <variant>

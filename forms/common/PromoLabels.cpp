@@ -1,5 +1,5 @@
-#include "forms/common/PromoLinks.h"
-#include "app/Steps.h"
+#include "forms/common/PromoLabels.h"
+#include "system/Steps.h"
 #include "forms/common/LinkLabel.h"
 #include "forms/common/Looks.h"
 #include "links/LinkTarget.h"

@@ -1,5 +1,8 @@
-#include "links/Addresses.h"
 #include "links/LinkTarget.h"
+#include "links/Addresses.h"
+
+#include <QDesktopServices>
+#include <QUrl>
 
 namespace {
 
@@ -27,4 +30,18 @@ QString linkAddress(LinkTarget target)
             return QString::fromLatin1(row.address);
     }
     return {};
+}
+
+void OpenWebPage(const QString &address)
+{
+    // Strict parsing: an address that is not already well-formed is refused rather
+    // than guessed at. The desktop service starts the browser without a shell.
+    const QUrl url(address, QUrl::StrictMode);
+    if (url.isValid() && !url.isRelative())
+        QDesktopServices::openUrl(url);
+}
+
+void OpenLink(LinkTarget target)
+{
+    OpenWebPage(linkAddress(target));
 }

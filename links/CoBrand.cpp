@@ -1,4 +1,4 @@
-#include "links/PromoLabels.h"
+#include "links/CoBrand.h"
 #include "reading/Content.h"
 
 #include <cmath>

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "app/RunningCopy.h"
+#include "system/RunningCopy.h"
 
-#include <QObject>
+#include <QtGlobal>
+
+class ProgramFlow;
 
 // The program's start-up object. It is never shown: its load step runs the start-up
 // sequence, and it stays loaded, hidden, until the program ends.
-class frmStartup : public QObject
+class frmStartup
 {
-    Q_OBJECT
-
 public:
-    frmStartup();
+    explicit frmStartup(ProgramFlow &flow);
 
     // The start-up sequence: refuse a second copy, seed the random numbers, remind
     // about updates, show the input window and pick its offer banner.
@@ -24,5 +24,6 @@ public:
     qint16 intCoBrandRandomNumber = 0;
 
 private:
+    ProgramFlow &m_flow;
     RunningCopy m_runningCopy;
 };

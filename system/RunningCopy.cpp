@@ -1,4 +1,4 @@
-#include "app/RunningCopy.h"
+#include "system/RunningCopy.h"
 
 #include <QDir>
 #include <QFile>

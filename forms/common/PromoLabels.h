@@ -1,6 +1,6 @@
 #pragma once
 
-#include "links/PromoLabels.h"
+#include "links/CoBrand.h"
 
 class LinkLabel;
 class QWidget;

@@ -1,0 +1,134 @@
+#include "app/ProgramFlow.h"
+#include "forms/common/MessageBox.h"
+#include "forms/frmDisplay/ReadingAssembly.h"
+#include "forms/frmDisplay/frmDisplay.h"
+#include "forms/frmFarewell/frmFarewell.h"
+#include "forms/frmMain/frmMain.h"
+#include "reading/Reading.h"
+#include "system/Steps.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+
+void ProgramFlow::endProcessAtOnce()
+{
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        app->sync(); // let the window system take the windows down before we go
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+ProgramFlow::ProgramFlow(EndProcess endProcess)
+    : m_startup(*this)
+    , m_endProcess(std::move(endProcess))
+{
+}
+
+ProgramFlow::~ProgramFlow()
+{
+    // Discarded without their unload handling: the program has no flow left to run.
+    delete m_reading;
+    delete m_input;
+    delete m_farewell;
+}
+
+frmMain *ProgramFlow::loadInputWindow()
+{
+    if (!m_input) {
+        m_input = new frmMain;
+        connect(m_input, &frmMain::readingRequested, this, &ProgramFlow::makeReading);
+        connect(m_input, &MainWindow::unloading, this,
+                [this, window = m_input.data()](LeaveReason reason) { mainWindowUnloading(window, reason); });
+    }
+    return m_input;
+}
+
+frmDisplay *ProgramFlow::loadReadingWindow()
+{
+    if (!m_reading) {
+        m_reading = new frmDisplay(m_paneClipboard);
+        connect(m_reading, &frmDisplay::backRequested, this, &ProgramFlow::goBack);
+        connect(m_reading, &MainWindow::unloading, this,
+                [this, window = m_reading.data()](LeaveReason reason) { mainWindowUnloading(window, reason); });
+    }
+    return m_reading;
+}
+
+frmFarewell *ProgramFlow::loadFarewellWindow()
+{
+    if (!m_farewell) {
+        m_farewell = new frmFarewell;
+        m_farewell->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_farewell, &frmFarewell::endRequested, this, &ProgramFlow::UnloadAllAndEnd);
+    }
+    return m_farewell;
+}
+
+void ProgramFlow::makeReading(int monthPosition, int dayPosition)
+{
+    // A date the lists cannot give makes no sign: the last reading's sign stands.
+    if (const auto sign = SunSignFromDate(monthPosition, dayPosition))
+        m_lastSign = sign;
+    runStep([this] { loadReadingWindow(); });
+    if (m_reading && m_lastSign)
+        writeReading(*m_reading, Reading::of(*m_lastSign), m_pictures);
+    runStep([this] { if (m_reading) m_reading->show(); });
+    // The input window goes only once the reading window stands in its place.
+    runStep([this] { if (m_reading && m_reading->isVisible()) m_input->hide(); });
+    m_startup.Hide();
+    runStep([this] { loadFarewellWindow()->hide(); }); // loaded for its load step alone
+}
+
+void ProgramFlow::goBack()
+{
+    runStep([this] { loadInputWindow()->show(); });
+    if (m_reading)
+        m_reading->unload(LeaveReason::Back);
+    m_startup.Hide();
+    runStep([this] { loadFarewellWindow()->hide(); }); // loaded for its load step alone
+}
+
+void ProgramFlow::mainWindowUnloading(MainWindow *window, LeaveReason reason)
+{
+    forget(window);
+    if (reason == LeaveReason::ProgramEnd)
+        return; // the program is going down: no farewell to show
+    m_startup.Hide();
+    // Back hides the farewell window again at once: it is not for the user. Shown and
+    // hidden in one go, a window manager may put it on the screen after it was hidden.
+    if (reason == LeaveReason::Back)
+        return;
+    runStep([this, window] {
+        // The closed window goes first. A window manager passes the focus on from a
+        // focused window that goes; going just after the farewell window came up, it
+        // could pass the focus to no window at all, away from the farewell window.
+        window->hide();
+        loadFarewellWindow()->showActive();
+    });
+    // Never leave the program running with no window to end it from.
+    if (!m_farewell || !m_farewell->isVisible())
+        UnloadAllAndEnd();
+}
+
+void ProgramFlow::forget(const MainWindow *window)
+{
+    if (window == m_input)
+        m_input = nullptr;
+    else if (window == m_reading)
+        m_reading = nullptr;
+}
+
+void ProgramFlow::UnloadAllAndEnd()
+{
+    if (m_ending)
+        return; // an outer call is already unloading; it ends the process
+    m_ending = true;
+    // The reading window first: it can only be open while the input window is hidden.
+    // A window that fails to unload is passed over: the process ends all the same.
+    runStep([this] { if (m_reading) m_reading->unload(LeaveReason::ProgramEnd); });
+    runStep([this] { if (m_input) m_input->unload(LeaveReason::ProgramEnd); });
+    runStep([this] { if (m_farewell) m_farewell->close(); });
+    runStep([this] { m_startup.Form_Unload(); });
+    m_endProcess();
+}
