@@ -2,9 +2,32 @@
 #include "forms/common/Looks.h"
 #include "forms/common/StablePalette.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionGroupBox>
 #include <limits>
+
+namespace {
+
+class CaptionedFrame : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void initStyleOption(QStyleOptionGroupBox *option) const override
+    {
+        QGroupBox::initStyleOption(option);
+        // Both roles a style may draw a caption in, for this caption alone: set on the
+        // frame's palette, the text colour would reach the fields inside.
+        const QColor caption = option->palette.color(QPalette::WindowText);
+        option->palette.setColor(QPalette::Text, caption);
+        option->textColor = caption;
+    }
+};
+
+} // namespace
 
 QPushButton *createCommandButton(const char *name, const QString &caption, QWidget *parent)
 {
@@ -22,4 +45,9 @@ QLineEdit *createTextBox(const QString &text, QWidget *parent)
     auto *box = new QLineEdit(text, parent);
     box->setMaxLength(std::numeric_limits<int>::max());
     return box;
+}
+
+QGroupBox *createFrame(const char *name, const QString &caption, QWidget *parent)
+{
+    return named(new CaptionedFrame(caption, parent), name);
 }

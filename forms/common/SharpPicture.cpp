@@ -4,6 +4,9 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -46,22 +49,35 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_label && isRatioChange(event->type()) && m_label->devicePixelRatio() != m_shownAt)
-            runStep([this] { showPicture(); }); // a picture that fails keeps the one shown
+        if (watched == m_label && event->type() == QEvent::Show) {
+            // A window shown for the first time may open on another screen than expected.
+            followScreenOfWindow();
+            pickAgainIfRatioChanged();
+        }
         return false;
     }
 
 private:
-    static bool isRatioChange(QEvent::Type type)
+    // Qt 6.4 tells a widget of no change of its device pixel ratio; its window tells
+    // when it moves to another screen. Qt 6.6 sends QEvent::DevicePixelRatioChange to
+    // every widget: once the oldest Qt we build with is 6.6, that event serves alone
+    // and this connection can go.
+    void followScreenOfWindow()
     {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-        if (type == QEvent::DevicePixelRatioChange)
-            return true;
-#endif
-        // Sent to every widget of a window that moved to another screen, and a window
-        // that is shown for the first time may open on another screen than expected.
-        return type == QEvent::ScreenChangeInternal || type == QEvent::Show;
+        QWindow *window = m_label->window()->windowHandle();
+        if (!window || window == m_followed)
+            return;
+        m_followed = window;
+        connect(window, &QWindow::screenChanged, this, &Picker::pickAgainIfRatioChanged);
     }
+
+    void pickAgainIfRatioChanged()
+    {
+        if (m_label->devicePixelRatio() != m_shownAt)
+            runStep([this] { showPicture(); }); // a picture that fails keeps the one shown
+    }
+
+    QPointer<QWindow> m_followed;
 
     QLabel *m_label;
     SharpPicture::Source m_source;

@@ -13,8 +13,11 @@
 // drawn again, and Qt 6.4 keeps every key it has been given even after it has dropped
 // the picture. Controls that come with each new window therefore paint with one shared
 // palette of the same colours, and the pictures drawn for the last window serve the next.
+// Written for Qt 6.4 (Debian 12). It can go once the Qt we build with keys those
+// pictures by colour: bench_memory then shows no growth over 1000 readings without it.
 
-// The shared palette with the colours of `palette` (and its current colour group).
+// The shared palette with the colours of `palette` (and its current colour group). Only
+// the last few sets of colours are kept: the program paints with a handful.
 QPalette stablePalette(const QPalette &palette);
 
 // A Qt control that paints with stablePalette(); Option is the control's style option.

@@ -161,7 +161,7 @@ void frmFarewell::createHeading()
 
 QGroupBox *frmFarewell::addFrame(const char *name, const QString &caption)
 {
-    auto *frame = placed(new QGroupBox(caption, this), name);
+    QGroupBox *frame = placed(createFrame(name, caption, this), name);
     // Bold white caption and white text; the controls inside keep their own fonts.
     paintColors(frame, Colors::kNavy, Qt::white);
     frame->setFont(uiFont(8.25, FontWeight::Bold));

@@ -108,13 +108,34 @@ void NameBox::dropEvent(QDropEvent *event)
         QMetaObject::invokeMethod(this, &NameBox::refused, Qt::QueuedConnection);
 }
 
+namespace {
+
+// Qt 6.4's line edit names none of its menu actions (its multi-line box does): its
+// Paste is the action with Qt's own caption for it, in the language Qt speaks.
+QAction *standardPaste(const QMenu *menu)
+{
+    const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction *action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == caption)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void NameBox::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
-    // The menu's Paste is known by the slot Qt connects it to.
-    for (QAction *action : menu->actions())
-        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
-            connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+    if (QAction *qtPaste = standardPaste(menu)) {
+        // Replaced rather than rewired: how Qt connects its own Paste does not matter.
+        auto *paste = new QAction(qtPaste->icon(), qtPaste->text(), menu);
+        paste->setObjectName(QStringLiteral("edit-paste"));
+        paste->setEnabled(qtPaste->isEnabled());
+        connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+        menu->insertAction(qtPaste, paste);
+        menu->removeAction(qtPaste);
+    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

@@ -112,7 +112,7 @@ void frmMain::createControls()
 
 void frmMain::createPersonalDetails(QWidget *client)
 {
-    auto *frame = named(new QGroupBox(QStringLiteral("Personal Details"), client), "Frame1");
+    QGroupBox *frame = createFrame("Frame1", QStringLiteral("Personal Details"), client);
     frame->setFont(uiFont(9, FontWeight::Bold));
     paintColors(frame, Colors::kLightGrey, Colors::kPanel);
     setTwipsGeometry(frame, 1560, 1560, 4935, 1215);

@@ -10,6 +10,8 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QWidget>
 #include <cmath>
@@ -45,6 +47,46 @@ inline QString nameOf(const QWidget *widget, const QString &text = {})
            + text.left(30) + QLatin1Char('"');
 }
 
+// The WCAG 2 relative luminance and contrast ratio.
+inline double luminance(const QColor &colour)
+{
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+           + 0.0722 * channel(colour.blueF());
+}
+
+inline double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour a frame's caption is drawn in, as its style draws it: of the caption's
+// pixels, the one that stands out most from what is behind it. Styles differ in the
+// colour they take from the palette, so reading the palette alone would not tell.
+inline QColor drawnCaptionColor(QGroupBox *frame, const QColor &behind)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.textAlignment = frame->alignment();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, frame);
+    const QImage drawn = frame->grab(caption).toImage();
+    QColor strongest = behind;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            if (contrastRatio(pixel, behind) > contrastRatio(strongest, behind))
+                strongest = pixel;
+        }
+    }
+    return strongest;
+}
+
 // The texts of one control. Buttons, fields and lists stand on their own face
 // (Button or Base); labels, check boxes and frame captions on what is behind them.
 inline QList<ShownText> textsOf(QWidget *widget)
@@ -67,7 +109,7 @@ inline QList<ShownText> textsOf(QWidget *widget)
     if (auto *button = qobject_cast<QAbstractButton *>(widget)) // check boxes
         return {{widget, button->text(), p.color(QPalette::WindowText), behind}};
     if (auto *frame = qobject_cast<QGroupBox *>(widget))
-        return {{widget, frame->title(), p.color(QPalette::WindowText), behind}};
+        return {{widget, frame->title(), drawnCaptionColor(frame, behind), behind}};
     if (auto *field = qobject_cast<QLineEdit *>(widget))
         return {{widget, field->text(), p.color(QPalette::Text), p.color(QPalette::Base)}};
     if (auto *list = qobject_cast<QComboBox *>(widget)) {
@@ -96,21 +138,6 @@ inline QList<ShownText> shownTexts(QWidget *window)
         }
     }
     return texts;
-}
-
-// The WCAG 2 relative luminance and contrast ratio.
-inline double luminance(const QColor &colour)
-{
-    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
-           + 0.0722 * channel(colour.blueF());
-}
-
-inline double contrastRatio(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // WCAG 2's large text, which needs a contrast of 3:1 only: 18 pt, or 14 pt bold.
