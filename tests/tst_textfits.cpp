@@ -23,6 +23,8 @@ private slots:
 
     void textsFitAndDoNotOverlap_data();
     void textsFitAndDoNotOverlap();
+    void offerInFrontCoversTheOneBehind_data();
+    void offerInFrontCoversTheOneBehind();
 };
 
 namespace {
@@ -195,6 +197,34 @@ void TestTextFits::textsFitAndDoNotOverlap()
     }
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestTextFits::offerInFrontCoversTheOneBehind_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("input") << QStringLiteral("input");
+    QTest::newRow("reading") << QStringLiteral("reading tab 1");
+}
+
+// Each offer grows with its text; the one behind must never show below the one in front.
+void TestTextFits::offerInFrontCoversTheOneBehind()
+{
+    QFETCH(QString, window);
+    Kit::withWindow(window, [](QWidget *shown) {
+        auto *coBranding = Kit::child<QLabel>(shown, "lblCobrand");
+        auto *fullBranding = Kit::child<QLabel>(shown, "lblFullBrand");
+        QVERIFY(coBranding && fullBranding);
+        const QObjectList &stack = coBranding->parentWidget()->children(); // last on top
+        const bool coBrandingInFront = stack.indexOf(coBranding) > stack.indexOf(fullBranding);
+        const QLabel *front = coBrandingInFront ? coBranding : fullBranding;
+        const QLabel *behind = coBrandingInFront ? fullBranding : coBranding;
+        QVERIFY2(front->geometry().contains(behind->geometry()),
+                 qPrintable(QStringLiteral("%1 %2,%3 %4x%5 shows behind %6 %7,%8 %9x%10")
+                                .arg(behind->objectName()).arg(behind->x()).arg(behind->y())
+                                .arg(behind->width()).arg(behind->height())
+                                .arg(front->objectName()).arg(front->x()).arg(front->y())
+                                .arg(front->width()).arg(front->height())));
+    });
 }
 
 QTEST_MAIN(TestTextFits)

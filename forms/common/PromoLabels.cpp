@@ -2,6 +2,7 @@
 #include "system/Steps.h"
 #include "forms/common/LinkLabel.h"
 #include "forms/common/Looks.h"
+#include "forms/common/Twips.h"
 #include "links/LinkTarget.h"
 
 #include <QRegularExpression>
@@ -34,6 +35,8 @@ LinkLabel *createForumLink(QWidget *parent)
     return createLink(parent, "Label14", forumInvitationCaption(), LinkTarget::HomePage);
 }
 
+namespace {
+
 LinkLabel *createOfferLink(Offer offer, QWidget *parent)
 {
     const bool coBranding = offer == Offer::CoBranding;
@@ -42,4 +45,19 @@ LinkLabel *createOfferLink(Offer offer, QWidget *parent)
                                   coBranding ? LinkTarget::CoBranding : LinkTarget::FullBranding);
     paintColors(label, Qt::black, Colors::kLink);
     return label;
+}
+
+} // namespace
+
+OfferPair createOfferPair(QWidget *parent, Offer front, int left, int top, int width, int height)
+{
+    const Offer behind = front == Offer::CoBranding ? Offer::FullBranding : Offer::CoBranding;
+    LinkLabel *first = createOfferLink(behind, parent);
+    LinkLabel *last = createOfferLink(front, parent);
+    for (LinkLabel *offer : {first, last})
+        setTwipsGeometry(offer, left, top, width, height);
+    const QSize both = first->size().expandedTo(last->size());
+    first->resize(both);
+    last->resize(both);
+    return front == Offer::CoBranding ? OfferPair{last, first} : OfferPair{first, last};
 }

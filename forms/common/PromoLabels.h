@@ -12,5 +12,12 @@ class QWidget;
 // `Label14`: invites the user to the maker's forum, opens the home page.
 LinkLabel *createForumLink(QWidget *parent);
 
-// `lblCobrand` or `lblFullBrand`. Created later means in front.
-LinkLabel *createOfferLink(Offer offer, QWidget *parent);
+struct OfferPair {
+    LinkLabel *coBranding; // `lblCobrand`
+    LinkLabel *fullBranding; // `lblFullBrand`
+};
+
+// Both offers on one spot, given in twips, with `front` created last and so in front.
+// Each label grows to fit its text, and the two grow together, so that whichever is in
+// front hides the other whole.
+OfferPair createOfferPair(QWidget *parent, Offer front, int left, int top, int width, int height);

@@ -33,6 +33,8 @@ public:
     {
         setObjectName(kPickerName);
         label->installEventFilter(this);
+        // The window too: a label on a page not shown must follow its window all the same.
+        label->window()->installEventFilter(this);
     }
 
     QSize showPicture()
@@ -49,7 +51,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_label && event->type() == QEvent::Show) {
+        if (event->type() == QEvent::Show && (watched == m_label || watched == m_label->window())) {
             // A window shown for the first time may open on another screen than expected.
             followScreenOfWindow();
             pickAgainIfRatioChanged();

@@ -91,9 +91,8 @@ void frmDisplay::createBottomStrip(QWidget *client)
     paintColors(strip, Qt::black, Qt::white);
     setTwipsGeometry(strip, 0, 7200, 11655, 765);
 
-    // Created last, the full-branding offer is always the one in front.
-    setTwipsGeometry(createOfferLink(Offer::CoBranding, strip), 120, 180, 8895, 495);
-    setTwipsGeometry(createOfferLink(Offer::FullBranding, strip), 120, 180, 8895, 495);
+    // The full-branding offer is always the one in front.
+    createOfferPair(strip, Offer::FullBranding, 120, 180, 8895, 495);
 
     setTwipsGeometry(createCommandButton("cmdExit", QStringLiteral("&Exit"), strip), 9120, 240, 1215, 375);
     setTwipsGeometry(createCommandButton("cmdBack", QStringLiteral("&Back"), strip), 10440, 240, 1095, 375);

@@ -144,12 +144,10 @@ void frmMain::createOffers(QWidget *client)
     paintColors(frame, Qt::black, Colors::kLightGrey); // the text colour draws its border
     setTwipsGeometry(frame, 30, 3600, 8145, 855);
 
-    // Created in this order, the co-branding offer is in front until the start-up
-    // picks one.
-    lblFullBrand = createOfferLink(Offer::FullBranding, frame);
-    setTwipsGeometry(lblFullBrand, 120, 165, 7905, 615);
-    lblCobrand = createOfferLink(Offer::CoBranding, frame);
-    setTwipsGeometry(lblCobrand, 120, 165, 7905, 615);
+    // The co-branding offer is in front until the start-up picks one.
+    const OfferPair offers = createOfferPair(frame, Offer::CoBranding, 120, 165, 7905, 615);
+    lblCobrand = offers.coBranding;
+    lblFullBrand = offers.fullBranding;
 }
 
 void frmMain::connectCommands()
