@@ -1,5 +1,5 @@
 #include "app/Application.h"
-#include "app/ProgramFlow.h"
+#include "app/frmStartup.h"
 #include "forms/common/Looks.h"
 
 #include <QApplication>
@@ -16,9 +16,9 @@ int runVelarune(int argc, char *argv[], const std::function<void(ProgramFlow &)>
     // Every window, its menu bar and the message boxes share the window font; one font
     // fewer to load also shortens the start-up.
     QApplication::setFont(windowFont());
-    ProgramFlow flow;
+    frmStartup startup;
     if (watch)
-        watch(flow);
-    flow.startup().Form_Load();
+        watch(startup.flow());
+    startup.Form_Load();
     return app.exec();
 }

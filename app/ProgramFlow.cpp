@@ -19,8 +19,8 @@ void ProgramFlow::endProcessAtOnce()
     std::_Exit(EXIT_SUCCESS);
 }
 
-ProgramFlow::ProgramFlow(EndProcess endProcess)
-    : m_startup(*this)
+ProgramFlow::ProgramFlow(StartupWindow &startup, EndProcess endProcess)
+    : m_startup(startup)
     , m_endProcess(std::move(endProcess))
 {
 }

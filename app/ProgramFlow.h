@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/frmStartup.h"
 #include "forms/common/MainWindow.h"
 #include "forms/common/PaneClipboard.h"
 #include "reading/PictureList.h"
@@ -15,6 +14,17 @@ class frmDisplay;
 class frmFarewell;
 class frmMain;
 
+// The start-up object as the flow sees it: loaded and hidden from the start to the end.
+class StartupWindow
+{
+public:
+    virtual void Hide() = 0;
+    virtual void Form_Unload() = 0;
+
+protected:
+    ~StartupWindow() = default;
+};
+
 // The flow between the program's windows, and the owner of what they share. It creates,
 // shows, hides and unloads the windows, makes the readings, and ends the program. Each
 // window is created when it is first loaded and kept until it is unloaded.
@@ -27,10 +37,8 @@ public:
     using EndProcess = std::function<void()>;
     static void endProcessAtOnce();
 
-    explicit ProgramFlow(EndProcess endProcess = endProcessAtOnce);
+    explicit ProgramFlow(StartupWindow &startup, EndProcess endProcess = endProcessAtOnce);
     ~ProgramFlow() override;
-
-    frmStartup &startup() { return m_startup; }
 
     // Loading a window creates it if it is not loaded yet; the window stays hidden.
     frmMain *loadInputWindow();
@@ -50,7 +58,7 @@ public:
 private:
     void forget(const MainWindow *window);
 
-    frmStartup m_startup;
+    StartupWindow &m_startup;
     QPointer<frmMain> m_input;
     QPointer<frmDisplay> m_reading;
     QPointer<frmFarewell> m_farewell;

@@ -1,5 +1,4 @@
 #include "app/frmStartup.h"
-#include "app/ProgramFlow.h"
 #include "forms/common/MessageBox.h"
 #include "forms/frmMain/frmMain.h"
 #include "links/CoBrand.h"
@@ -7,8 +6,8 @@
 #include "system/Random.h"
 #include "system/Steps.h"
 
-frmStartup::frmStartup(ProgramFlow &flow)
-    : m_flow(flow)
+frmStartup::frmStartup(ProgramFlow::EndProcess endProcess)
+    : m_flow(*this, std::move(endProcess))
 {
 }
 

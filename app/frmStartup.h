@@ -1,29 +1,31 @@
 #pragma once
 
+#include "app/ProgramFlow.h"
 #include "system/RunningCopy.h"
 
 #include <QtGlobal>
 
-class ProgramFlow;
-
-// The program's start-up object. It is never shown: its load step runs the start-up
-// sequence, and it stays loaded, hidden, until the program ends.
-class frmStartup
+// The program's start-up object, the first one made. It is never shown: its load step
+// runs the start-up sequence, and it stays loaded, hidden, until the program ends. It
+// holds the flow between the windows for the whole run.
+class frmStartup : public StartupWindow
 {
 public:
-    explicit frmStartup(ProgramFlow &flow);
+    explicit frmStartup(ProgramFlow::EndProcess endProcess = ProgramFlow::endProcessAtOnce);
+
+    ProgramFlow &flow() { return m_flow; }
 
     // The start-up sequence: refuse a second copy, seed the random numbers, remind
     // about updates, show the input window and pick its offer banner.
     void Form_Load();
-    void Form_Unload();
+    void Form_Unload() override;
     void CoBrand_Randomize();
     // It is never on screen; hiding it is harmless.
-    void Hide() {}
+    void Hide() override {}
 
     qint16 intCoBrandRandomNumber = 0;
 
 private:
-    ProgramFlow &m_flow;
     RunningCopy m_runningCopy;
+    ProgramFlow m_flow;
 };

@@ -2,7 +2,7 @@
 // through the windows as the median of many in one process. Run by bench/run, never by
 // the test suite.
 #include "PaintWatch.h"
-#include "app/ProgramFlow.h"
+#include "app/frmStartup.h"
 #include "forms/frmDisplay/frmDisplay.h"
 #include "forms/frmMain/frmMain.h"
 #include "reading/PictureList.h"
@@ -91,7 +91,7 @@ private:
     qint64 reading(int month);
     qint64 back();
 
-    ProgramFlow m_flow;
+    frmStartup m_program;
     QPointer<frmMain> m_input;
     QPointer<QComboBox> m_month;
 };
@@ -106,12 +106,12 @@ qint64 BenchTimings::reading(int month)
 
 qint64 BenchTimings::back()
 {
-    return nanosecondsUntilPainted(isWindow<frmMain>, [this] { m_flow.loadReadingWindow()->cmdBack_Click(); });
+    return nanosecondsUntilPainted(isWindow<frmMain>, [this] { m_program.flow().loadReadingWindow()->cmdBack_Click(); });
 }
 
 void BenchTimings::initTestCase()
 {
-    m_input = m_flow.loadInputWindow();
+    m_input = m_program.flow().loadInputWindow();
     auto *name = m_input->findChild<QLineEdit *>(QStringLiteral("txtName"));
     m_month = m_input->findChild<QComboBox *>(QStringLiteral("cboMonth"));
     QVERIFY2(name && m_month, "the input window has no name box or no month list");

@@ -1,5 +1,4 @@
 #include "reading/SunSign.h"
-#include "reading/tables/SignBoundaries.h"
 
 #include <array>
 
@@ -15,13 +14,4 @@ constexpr std::array<const char *, kSunSignCount> kDisplayNames = {
 QString displayName(SunSign sign)
 {
     return QString::fromLatin1(kDisplayNames.at(ordinal(sign) - 1));
-}
-
-std::optional<SunSign> SunSignFromDate(int monthPosition, int dayPosition)
-{
-    if (monthPosition < 0 || monthPosition >= int(kSignBoundaries.size())
-        || dayPosition < 0 || dayPosition > kLastDayPosition)
-        return std::nullopt;
-    const SignBoundary &month = kSignBoundaries[monthPosition];
-    return dayPosition <= month.lastPositionOfFirstSign ? month.firstSign : month.secondSign;
 }

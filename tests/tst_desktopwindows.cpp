@@ -90,13 +90,13 @@ const struct {
     {"update reminder at start-up", Owner::None, [] {
          Settings::setValue(Settings::kLastReminderDate,
                             QDate::currentDate().addDays(-30).toString(Qt::ISODate));
-         Kit::flow().startup().Form_Load();
+         Kit::startup().Form_Load();
      }},
     // Another copy holds the lock: the start-up refuses this one.
     {"second copy at start-up", Owner::None, [] {
          QLockFile otherCopy(RunningCopy::lockFilePath());
          otherCopy.tryLock(0);
-         Kit::flow().startup().Form_Load();
+         Kit::startup().Form_Load();
      }},
 };
 

@@ -50,8 +50,8 @@ QString appeal(int number)
 // program must end inside that close; coming back means it did not.
 int closeFarewellAsChild(const QByteArray &closeBy)
 {
-    static ProgramFlow flow; // as the program has it: its end is the process's end
-    frmFarewell *farewell = flow.loadFarewellWindow();
+    static frmStartup program; // as the program has it: its end is the process's end
+    frmFarewell *farewell = program.flow().loadFarewellWindow();
     farewell->show();
     QCoreApplication::processEvents();
     std::fputs("shown\n", stdout);

@@ -126,7 +126,7 @@ void TestUpdateReminder::remindsFifteenDaysAway()
         programStore().setValue(QLatin1String(Settings::kLastReminderDate), stored);
 
     QApplication::setQuitOnLastWindowClosed(false); // as the program runs
-    const QList<MessageSeen> seen = answeringMessages(answer, [] { Kit::flow().startup().Form_Load(); });
+    const QList<MessageSeen> seen = answeringMessages(answer, [] { Kit::startup().Form_Load(); });
 
     QCOMPARE(seen.size(), asks ? 1 : 0);
     if (asks) {
@@ -144,7 +144,7 @@ void TestUpdateReminder::remindsFifteenDaysAway()
     // Started again the same day, it neither asks nor writes nor opens anything.
     m_pages.urls.clear();
     Kit::discardWindows(); // the program ends, and starts again
-    const QList<MessageSeen> again = answeringMessages(answer, [] { Kit::flow().startup().Form_Load(); });
+    const QList<MessageSeen> again = answeringMessages(answer, [] { Kit::startup().Form_Load(); });
     QCOMPARE(again.size(), 0);
     QCOMPARE(programStore().value(QLatin1String(Settings::kLastReminderDate)).toString(), storedAfter);
     QVERIFY(m_pages.urls.isEmpty());

@@ -62,6 +62,30 @@ QAction *addRow(QMenuBar *bar, QMenu *&menu, const MenuItem &item)
 const std::span<const MenuItem> kInputWindowMenu = kInputRows;
 const std::span<const MenuItem> kReadingWindowMenu = kReadingRows;
 
+namespace {
+
+// Wires the commands both windows share (help pages, About, donation, offers).
+void connectSharedCommands(QMainWindow *window)
+{
+    using namespace SharedCommands;
+    const struct { const char *name; void (*handler)(); } links[] = {
+        {"mnuOnline", mnuOnline_Click}, {"mnuVisit", mnuVisit_Click},
+        {"mnuUpdate", mnuUpdate_Click}, {"mnuDonate", mnuDonate_Click},
+        {"mnuMakeMoney", mnuMakeMoney_Click},
+    };
+    for (const auto &link : links) {
+        if (QAction *action = menuCommand(window, link.name))
+            QObject::connect(action, &QAction::triggered, window, link.handler);
+    }
+    if (QAction *about = menuCommand(window, "mnuAbout"))
+        QObject::connect(about, &QAction::triggered, window, [window] { mnuAbout_Click(window); });
+    // Designed switched off: shown greyed, never chosen.
+    if (QAction *makeMoney = menuCommand(window, "mnuMakeMoney"))
+        makeMoney->setEnabled(false);
+}
+
+} // namespace
+
 void createMenuBar(QMainWindow *window, std::span<const MenuItem> items)
 {
     QMenuBar *bar = window->menuBar();

@@ -1,10 +1,8 @@
 #include "forms/menus/SharedCommands.h"
 #include "system/Steps.h"
 #include "forms/frmAbout/frmAbout.h"
-#include "forms/menus/MenuBars.h"
 #include "links/LinkTarget.h"
 
-#include <QAction>
 #include <QMainWindow>
 
 void SharedCommands::mnuOnline_Click() { runStep([] { OpenLink(LinkTarget::OnlineHelp); }); }
@@ -16,23 +14,4 @@ void SharedCommands::mnuMakeMoney_Click() { runStep([] { OpenLink(LinkTarget::Fu
 void SharedCommands::mnuAbout_Click(QMainWindow *window)
 {
     runStep([window] { frmAbout::showModal(window); });
-}
-
-void connectSharedCommands(QMainWindow *window)
-{
-    using namespace SharedCommands;
-    const struct { const char *name; void (*handler)(); } links[] = {
-        {"mnuOnline", mnuOnline_Click}, {"mnuVisit", mnuVisit_Click},
-        {"mnuUpdate", mnuUpdate_Click}, {"mnuDonate", mnuDonate_Click},
-        {"mnuMakeMoney", mnuMakeMoney_Click},
-    };
-    for (const auto &link : links) {
-        if (QAction *action = menuCommand(window, link.name))
-            QObject::connect(action, &QAction::triggered, window, link.handler);
-    }
-    if (QAction *about = menuCommand(window, "mnuAbout"))
-        QObject::connect(about, &QAction::triggered, window, [window] { mnuAbout_Click(window); });
-    // Designed switched off: shown greyed, never chosen.
-    if (QAction *makeMoney = menuCommand(window, "mnuMakeMoney"))
-        makeMoney->setEnabled(false);
 }

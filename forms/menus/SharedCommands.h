@@ -14,5 +14,3 @@ void mnuDonate_Click();
 void mnuMakeMoney_Click();
 
 } // namespace SharedCommands
-
-void connectSharedCommands(QMainWindow *window);

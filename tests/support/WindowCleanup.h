@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ProgramFlow.h"
+#include "app/frmStartup.h"
 #include "forms/frmDisplay/frmDisplay.h"
 #include "forms/frmFarewell/frmFarewell.h"
 #include "forms/frmMain/frmMain.h"
@@ -12,31 +12,37 @@
 
 namespace Kit {
 
-// The program's flow for the running test, made on first use. Where the program would
-// end its process, it counts the end instead, so the test goes on.
-struct TestFlow {
-    std::unique_ptr<ProgramFlow> flow;
+// The program's start-up object for the running test, with the flow it holds, made on
+// first use. Where the program would end its process, it counts the end instead, so the
+// test goes on.
+struct TestProgram {
+    std::unique_ptr<frmStartup> startup;
     int ends = 0;
 };
 
-inline TestFlow &testFlow()
+inline TestProgram &testProgram()
 {
-    static TestFlow instance;
+    static TestProgram instance;
     return instance;
+}
+
+inline frmStartup &startup()
+{
+    TestProgram &test = testProgram();
+    if (!test.startup)
+        test.startup = std::make_unique<frmStartup>([&test] { ++test.ends; });
+    return *test.startup;
 }
 
 inline ProgramFlow &flow()
 {
-    TestFlow &test = testFlow();
-    if (!test.flow)
-        test.flow = std::make_unique<ProgramFlow>([&test] { ++test.ends; });
-    return *test.flow;
+    return startup().flow();
 }
 
 // How often the program would have ended its process since the flow was made.
 inline int processEnds()
 {
-    return testFlow().ends;
+    return testProgram().ends;
 }
 
 // The windows as the program loads them: made if not loaded yet.
@@ -68,8 +74,8 @@ inline QString shownSign()
 // flow with them.
 inline void discardWindows()
 {
-    testFlow().flow.reset();
-    testFlow().ends = 0;
+    testProgram().startup.reset();
+    testProgram().ends = 0;
 }
 
 // Fails the running test if any top-level widget is left once the pending deletions

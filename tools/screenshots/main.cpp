@@ -2,7 +2,7 @@
 // scale (QT_SCALE_FACTOR) and in a light or, with --dark, a dark desktop theme.
 //     velarune-screenshots [--dark] <folder>
 
-#include "app/ProgramFlow.h"
+#include "app/frmStartup.h"
 #include "forms/common/Looks.h"
 #include "forms/frmAbout/frmAbout.h"
 #include "forms/frmDisplay/frmDisplay.h"
@@ -101,14 +101,14 @@ int main(int argc, char *argv[])
     QApplication::setFont(windowFont());
 
     bool ok = true;
-    ProgramFlow flow;
-    frmMain *input = flow.loadInputWindow();
+    frmStartup program;
+    frmMain *input = program.flow().loadInputWindow();
     fillInput(input);
     ok &= save(shown(input), folder, QStringLiteral("input-window"), input);
     ok &= save(aboutOverInput(input), folder, QStringLiteral("about-window"), input);
 
     input->cmdCalculate_Click();
-    frmDisplay *reading = flow.loadReadingWindow();
+    frmDisplay *reading = program.flow().loadReadingWindow();
     auto *tabs = reading->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
@@ -116,7 +116,7 @@ int main(int argc, char *argv[])
     }
 
     // One appeal of the four the window draws at random, so that a retake changes nothing.
-    frmFarewell *farewell = flow.loadFarewellWindow();
+    frmFarewell *farewell = program.flow().loadFarewellWindow();
     farewell->findChild<QLabel *>(QStringLiteral("Label2"))
         ->setText(contentText(QStringLiteral("ui/farewell-appeal-0")));
     ok &= save(shown(farewell), folder, QStringLiteral("farewell-window"), farewell);
