@@ -8,6 +8,7 @@
 #include "forms/common/Looks.h"
 #include "forms/common/PaneClipboard.h"
 #include "forms/common/ProgramIcon.h"
+#include "forms/common/ProgramTitle.h"
 #include "forms/common/PromoLinks.h"
 #include "forms/common/ReadOnlyPane.h"
 #include "forms/common/TabControl.h"
@@ -27,7 +28,7 @@
 frmDisplay::frmDisplay(QWidget *parent)
     : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Velarune v1.0"));
+    setWindowTitle(programTitle());
     setWindowIcon(programIcon());
     createMenuBar(this, kReadingWindowMenu);
     createControls();

@@ -10,6 +10,7 @@
 #include "forms/common/Looks.h"
 #include "forms/common/MessageBox.h"
 #include "forms/common/ProgramIcon.h"
+#include "forms/common/ProgramTitle.h"
 #include "forms/common/PromoLinks.h"
 #include "forms/common/Twips.h"
 #include "forms/frmDisplay/frmDisplay.h"
@@ -79,7 +80,7 @@ QComboBox *pickList(const char *name, const QString &accessibleName, QWidget *pa
 frmMain::frmMain(QWidget *parent)
     : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Velarune v1.0"));
+    setWindowTitle(programTitle());
     setWindowIcon(programIcon());
     createMenuBar(this, kInputWindowMenu);
     createControls();
