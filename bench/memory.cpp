@@ -142,5 +142,5 @@ int main(int argc, char *argv[])
     }
     qtHookData[3] = reinterpret_cast<quintptr>(&objectAdded);
     qtHookData[4] = reinterpret_cast<quintptr>(&objectRemoved);
-    return runVelarune(argc, argv);
+    return runVelarune(1, argv); // the checkpoints are this benchmark's, not the program's
 }

@@ -77,7 +77,11 @@ class CommandLine(ProgramTestCase):
         copy = subprocess.Popen([PROGRAM, *row.arguments], env=env, text=True,
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self.copies.append(copy)
-        stdout, stderr = copy.communicate(timeout=TIMEOUT)
+        try:
+            stdout, stderr = copy.communicate(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            self.kill(copy)  # it opened the program instead of answering: not for the next row
+            raise
         return copy.returncode, stdout, stderr, watch.made_by(copy.pid)
 
     def test_answers_without_opening_a_window(self):
