@@ -14,31 +14,7 @@ set(velarune_desktop_file ${velarune_packaging_dir}/${VELARUNE_APP_ID}.desktop)
 string(REGEX REPLACE "^([0-9]+\\.[0-9]+)$" "\\1.0" CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Quellmoor <support@quellmoor.example>")
 
-# The metainfo's release, the changelog's entry and the manual page's footer carry the
-# project version and its release date; the changelog wants the date as RFC 5322 gives it.
-execute_process(COMMAND date --utc --rfc-email --date "${VELARUNE_RELEASE_DATE} 12:00"
-    OUTPUT_VARIABLE VELARUNE_RELEASE_DATE_RFC OUTPUT_STRIP_TRAILING_WHITESPACE
-    COMMAND_ERROR_IS_FATAL ANY)
-set(velarune_configured_dir ${CMAKE_BINARY_DIR}/packaging)
-set(velarune_metainfo_file ${velarune_configured_dir}/${VELARUNE_APP_ID}.metainfo.xml)
-configure_file(${velarune_packaging_dir}/${VELARUNE_APP_ID}.metainfo.xml
-    ${velarune_metainfo_file} @ONLY)
-configure_file(${velarune_packaging_dir}/changelog.in ${velarune_configured_dir}/changelog @ONLY)
-configure_file(${velarune_packaging_dir}/velarune.6.in ${velarune_configured_dir}/velarune.6 @ONLY)
-
-# Debian wants the manual page and the changelog compressed at the highest level, with
-# no name or time stamp inside, so that every build packs the same bytes.
-set(velarune_gzipped)
-foreach(file IN ITEMS changelog velarune.6)
-    set(gzipped ${velarune_configured_dir}/${file}.gz)
-    add_custom_command(OUTPUT ${gzipped}
-        COMMAND gzip -9 --no-name --force --keep ${file}
-        WORKING_DIRECTORY ${velarune_configured_dir}
-        DEPENDS ${velarune_configured_dir}/${file}
-        VERBATIM)
-    list(APPEND velarune_gzipped ${gzipped})
-endforeach()
-add_custom_target(velarune_gzipped_docs ALL DEPENDS ${velarune_gzipped})
+include(${CMAKE_CURRENT_LIST_DIR}/VersionedFiles.cmake)
 
 # A game, as Debian files amusements of this kind: the program in games/ (/usr/games in
 # the package) and its manual page in section 6.
