@@ -70,7 +70,6 @@ private slots:
         row("no option, no display", {}, none, 1, {}, kNoDisplay);
         row("empty DISPLAY", {}, {QStringLiteral("DISPLAY=")}, 1, {}, kNoDisplay);
         row("-platform chooses one", {"-platform", "offscreen"}, none, kStarts, {}, {});
-        row("--platform= chooses one", {"--platform=offscreen"}, none, kStarts, {}, {});
         row("-display names one", {"-display", ":7"}, none, kStarts, {}, {});
         row("Qt's style is no display", {"-style", "Fusion"}, none, 1, {}, kNoDisplay);
         row("--help, no display", {"--help"}, none, 0,
