@@ -17,7 +17,7 @@ struct QtOption
 };
 
 constexpr QtOption kQtOptions[] = {
-    {"platform", "name[:options]", "Qt platform plugin to open the windows with (xcb, wayland, offscreen)."},
+    {"platform", "name[:options]", "Platform plugin to open the windows with (xcb, wayland...)."},
     {"platformpluginpath", "path", "Folder to look for platform plugins in."},
     {"platformtheme", "name", "Qt platform theme to use."},
     {"plugin", "name", "Qt input plugin to load."},

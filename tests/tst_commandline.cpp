@@ -22,7 +22,8 @@ std::optional<CommandLineAnswer> answer(const QStringList &arguments,
         qunsetenv(name);
     for (const QString &variable : environment) {
         const qsizetype equals = variable.indexOf(u'=');
-        qputenv(variable.left(equals).toLatin1().constData(), variable.mid(equals + 1).toLocal8Bit());
+        qputenv(variable.left(equals).toLatin1().constData(),
+                variable.mid(equals + 1).toLocal8Bit());
     }
     return answerCommandLine(QStringList{QStringLiteral("velarune")} + arguments);
 }
@@ -64,7 +65,8 @@ private slots:
             QTest::newRow(name) << arguments << environment << exitCode << output << error;
         };
         row("no option, X11", {}, x11, kStarts, {}, {});
-        row("no option, Wayland", {}, {QStringLiteral("WAYLAND_DISPLAY=wayland-3")}, kStarts, {}, {});
+        row("no option, Wayland", {}, {QStringLiteral("WAYLAND_DISPLAY=wayland-3")}, kStarts, {},
+            {});
         row("no option, platform chosen", {}, {QStringLiteral("QT_QPA_PLATFORM=offscreen")},
             kStarts, {}, {});
         row("no option, no display", {}, none, 1, {}, kNoDisplay);
