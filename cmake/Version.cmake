@@ -1,6 +1,6 @@
 # The project version is written once, in project() of CMakeLists.txt. The program takes
 # it from a generated header; the package, the metainfo, the changelog and the manual
-# page are configured from it (cmake/Install.cmake).
+# page are configured from it (cmake/VersionedFiles.cmake).
 configure_file(${CMAKE_CURRENT_LIST_DIR}/ProgramVersion.h.in
     ${CMAKE_BINARY_DIR}/generated/ProgramVersion.h @ONLY)
 add_library(velarune_version INTERFACE)
