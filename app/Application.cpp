@@ -1,15 +1,20 @@
 #include "app/Application.h"
+#include "app/CommandLine.h"
 #include "app/frmStartup.h"
 #include "forms/common/Looks.h"
+
+#include "ProgramVersion.h"
 
 #include <QApplication>
 
 int runVelarune(int argc, char *argv[], const std::function<void(ProgramFlow &)> &watch)
 {
-    // The program takes nothing from its command line: Qt sees only the program name.
-    int qtArgc = argc > 0 ? 1 : 0;
-    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Velarune"));
+    QApplication::setApplicationVersion(QStringLiteral(VELARUNE_VERSION));
+    // Help, version, a mistake or no display: answered before Qt would need a display.
+    if (const std::optional<int> exitCode = answerCommandLine(argc, argv))
+        return *exitCode;
+    QApplication app(argc, argv); // takes Qt's own options (-platform, -style...) out of argv
     QApplication::setOrganizationName(QStringLiteral("Quellmoor"));
     QApplication::setDesktopFileName(QStringLiteral("example.velarune.Velarune"));
     QApplication::setQuitOnLastWindowClosed(false); // only the farewell window ends the run

@@ -143,5 +143,6 @@ int main(int argc, char *argv[])
     }
     qtHookData[3] = reinterpret_cast<quintptr>(&objectAdded);
     qtHookData[4] = reinterpret_cast<quintptr>(&objectRemoved);
-    return runVelarune(argc, argv, [](ProgramFlow &flow) { g_flow = &flow; });
+    // The checkpoints are this benchmark's, not the program's.
+    return runVelarune(1, argv, [](ProgramFlow &flow) { g_flow = &flow; });
 }

@@ -1,5 +1,6 @@
 # Installing Velarune as a freedesktop desktop program, and packing it as a .deb.
-#   cmake --install <build> [--prefix <dir>]    program, menu entry, metainfo, icons
+#   cmake --install <build> [--prefix <dir>]    program, menu entry, metainfo, icons,
+#                                                manual page, copyright and changelog
 #   cpack --config <build>/CPackConfig.cmake     velarune_<version>_<arch>.deb
 include(GNUInstallDirs)
 
@@ -8,14 +9,35 @@ include(GNUInstallDirs)
 set(VELARUNE_APP_ID example.velarune.Velarune)
 set(velarune_packaging_dir ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 set(velarune_desktop_file ${velarune_packaging_dir}/${VELARUNE_APP_ID}.desktop)
-set(velarune_metainfo_file ${velarune_packaging_dir}/${VELARUNE_APP_ID}.metainfo.xml)
 
-install(TARGETS velarune RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Debian wants three parts: the project's 1.0 becomes 1.0.0.
+string(REGEX REPLACE "^([0-9]+\\.[0-9]+)$" "\\1.0" CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Quellmoor <support@quellmoor.example>")
+
+include(${CMAKE_CURRENT_LIST_DIR}/VersionedFiles.cmake)
+
+# A game, as Debian files amusements of this kind: the program in games/ (/usr/games in
+# the package) and its manual page in section 6.
+set(velarune_games_dir games)
+install(TARGETS velarune RUNTIME DESTINATION ${velarune_games_dir})
+# strip leaves the compiler's .comment section in; Debian's own packaging drops it too.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${velarune_games_dir}/velarune\"
+            COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+# Debian's hardening: every symbol is bound at load, so the relocations can all be made
+# read-only before the program runs.
+target_link_options(velarune PRIVATE LINKER:-z,now)
 install(FILES ${velarune_desktop_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${velarune_metainfo_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-# Debian keeps each package's copyright notice in /usr/share/doc/<package>/.
-install(FILES ${velarune_packaging_dir}/copyright
+install(FILES ${velarune_configured_dir}/velarune.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# Debian keeps each package's copyright notice and changelog in /usr/share/doc/<package>/.
+install(FILES ${velarune_packaging_dir}/copyright ${velarune_configured_dir}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/velarune)
+install(FILES ${velarune_packaging_dir}/lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME velarune)
 
 # assets/icons/velarune-<N>.png becomes the N×N icon of the hicolor theme.
 file(GLOB velarune_icons CONFIGURE_DEPENDS
@@ -33,13 +55,12 @@ endforeach()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velarune)
 set(CPACK_PACKAGE_VENDOR Quellmoor)
-# Debian wants three parts: the project's 1.0 becomes 1.0.0.
-string(REGEX REPLACE "^([0-9]+\\.[0-9]+)$" "\\1.0" CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Quellmoor <support@quellmoor.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "color tarot reading for your sun sign")
-set(CPACK_PACKAGE_DESCRIPTION "Type your name and pick your date of birth: Velarune works \
-out your sun sign and shows your reading on three pages: the sign's profile, its tarot card \
-and color, and the cards and colors of its ruling planet and element.")
+# Debian wants the long description in lines of at most 80 characters.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Type your name and pick your date of birth: Velarune works out your sun sign"
+    "and shows your reading on three pages: the sign's profile, its tarot card and"
+    "color, and the cards and colors of its ruling planet and element.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://www.velarune.example/)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -85,7 +106,7 @@ function(velarune_add_install_tests)
         VELARUNE_APP_ID=${VELARUNE_APP_ID}
         VELARUNE_PROJECT_VERSION=${PROJECT_VERSION}
         VELARUNE_PACKAGE_VERSION=${CPACK_PACKAGE_VERSION})
-    foreach(check IN ITEMS tree deb)
+    foreach(check IN ITEMS tree deb manual)
         add_test(NAME install_${check}
             COMMAND ${DEBIAN_PYTHON} -m unittest -v test_${check}
             WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests/install)

@@ -4,6 +4,7 @@
 #include "forms/common/LinkLabel.h"
 #include "forms/common/Looks.h"
 #include "forms/common/ProgramIcon.h"
+#include "forms/common/ProgramTitle.h"
 #include "forms/common/StablePalette.h"
 #include "forms/common/Twips.h"
 #include "links/Addresses.h"
@@ -18,7 +19,7 @@ frmAbout::frmAbout(QWidget *parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle(QStringLiteral("Velarune v1.0"));
+    setWindowTitle(programTitle());
     fixWindowSize(this, twipsSize(7080, 4005));
     setFont(windowFont());
     paintColors(this, Qt::black, Qt::white);

@@ -5,6 +5,7 @@
 #include "forms/common/Looks.h"
 #include "forms/common/PaneClipboard.h"
 #include "forms/common/ProgramIcon.h"
+#include "forms/common/ProgramTitle.h"
 #include "forms/common/PromoLabels.h"
 #include "forms/common/ReadOnlyPane.h"
 #include "forms/common/TabControl.h"
@@ -21,7 +22,7 @@ frmDisplay::frmDisplay(PaneClipboard &paneClipboard, QWidget *parent)
     : MainWindow(parent)
     , m_paneClipboard(paneClipboard)
 {
-    setWindowTitle(QStringLiteral("Velarune v1.0"));
+    setWindowTitle(programTitle());
     setWindowIcon(programIcon());
     createMenuBar(this, kReadingWindowMenu);
     createControls();

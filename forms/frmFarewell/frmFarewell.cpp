@@ -8,6 +8,7 @@
 #include "forms/common/Looks.h"
 #include "forms/common/MessageBox.h"
 #include "forms/common/ProgramIcon.h"
+#include "forms/common/ProgramTitle.h"
 #include "forms/common/Twips.h"
 #include "links/LinkTarget.h"
 #include "links/TellAFriend.h"
@@ -92,7 +93,7 @@ frmFarewell::frmFarewell(QWidget *parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                           | Qt::WindowStaysOnTopHint)
 {
-    setWindowTitle(QStringLiteral("Velarune v1.0"));
+    setWindowTitle(programTitle());
     if (const QPixmap icon = programIcon(); !icon.isNull())
         setWindowIcon(icon);
     fixWindowSize(this, twipsSize(11115, 4725));

@@ -7,6 +7,7 @@
 #include "forms/common/Looks.h"
 #include "forms/common/MessageBox.h"
 #include "forms/common/ProgramIcon.h"
+#include "forms/common/ProgramTitle.h"
 #include "forms/common/PromoLabels.h"
 #include "forms/common/Twips.h"
 #include "forms/menus/MenuBars.h"
@@ -72,7 +73,7 @@ QComboBox *pickList(const char *name, const QString &accessibleName, QWidget *pa
 frmMain::frmMain(QWidget *parent)
     : MainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Velarune v1.0"));
+    setWindowTitle(programTitle());
     setWindowIcon(programIcon());
     createMenuBar(this, kInputWindowMenu);
     createControls();

@@ -1,8 +1,8 @@
 """What an installed Velarune consists of, shared by the install and the package tests.
 
 Paths are relative to the install prefix (/usr for the .deb) and lie where desktops look
-for them: the program in bin/; the menu entry, metainfo, hicolor icons and the copyright
-notice under share/.
+for them: the program in games/, as Debian keeps games; the menu entry, metainfo, hicolor
+icons, manual page, copyright notice, changelog and lintian's overrides under share/.
 """
 import configparser
 import os
@@ -20,10 +20,15 @@ APP_ID = os.environ["VELARUNE_APP_ID"]
 PROJECT_VERSION = os.environ["VELARUNE_PROJECT_VERSION"]  # as in CMakeLists.txt: 1.0
 PACKAGE_VERSION = os.environ["VELARUNE_PACKAGE_VERSION"]  # as Debian wants it: 1.0.0
 
-PROGRAM = "bin/velarune"
+PROGRAM = "games/velarune"
 DESKTOP_ENTRY = f"share/applications/{APP_ID}.desktop"
 METAINFO = f"share/metainfo/{APP_ID}.metainfo.xml"
+MANUAL_PAGE = "share/man/man6/velarune.6.gz"
 COPYRIGHT = "share/doc/velarune/copyright"
+CHANGELOG = "share/doc/velarune/changelog.gz"
+LINTIAN_OVERRIDES = "share/lintian/overrides/velarune"
+# What the build configures from the project version, before it is installed.
+CONFIGURED = BUILD_DIR / "packaging"
 # The icon theme standard asks every program for at least a 48×48 hicolor icon.
 REQUIRED_ICON_SIZE = 48
 
@@ -47,8 +52,11 @@ def expected_files():
     files = {
         PROGRAM: None,
         DESKTOP_ENTRY: SOURCE_DIR / "packaging" / f"{APP_ID}.desktop",
-        METAINFO: SOURCE_DIR / "packaging" / f"{APP_ID}.metainfo.xml",
+        METAINFO: CONFIGURED / f"{APP_ID}.metainfo.xml",
+        MANUAL_PAGE: CONFIGURED / "velarune.6.gz",
         COPYRIGHT: SOURCE_DIR / "packaging" / "copyright",
+        CHANGELOG: CONFIGURED / "changelog.gz",
+        LINTIAN_OVERRIDES: SOURCE_DIR / "packaging" / "lintian-overrides",
     }
     files.update({icon_path(size): png for size, png in source_icons().items()})
     return files

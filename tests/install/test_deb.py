@@ -3,18 +3,25 @@
 The package is only built and read here, never installed: the tests must not change the
 system they run on.
 """
+import gzip
 import re
+import shutil
 import subprocess
 import tempfile
 import unittest
 from pathlib import Path
 
-from installed import (BUILD_DIR, CPACK, PACKAGE_VERSION, PROGRAM, expected_files, run)
+from installed import (BUILD_DIR, CHANGELOG, CPACK, PACKAGE_VERSION, PROGRAM, expected_files,
+                       run)
 
 ROOT_OWNED = "root/root"
 PROGRAM_MODE = "-rwxr-xr-x"
 DATA_MODE = "-rw-r--r--"
 FOLDER_MODE = "drwxr-xr-x"
+LINTIAN = shutil.which("lintian")
+# A tag lintian reports, of any level: error, warning, info, pedantic or experimental;
+# an overridden one shows as O: and passes.
+LINTIAN_TAG = re.compile(r"^[EWIPX]: ")
 
 
 def package_names(relations):
@@ -112,6 +119,24 @@ class DebianPackage(unittest.TestCase):
                     self.assertEqual(mode, FOLDER_MODE)
                 else:
                     self.assertEqual(mode, PROGRAM_MODE if path == f"usr/{PROGRAM}" else DATA_MODE)
+
+    def test_changelog_is_debians_for_this_version(self):
+        plain = Path(self.folder.name) / "changelog"
+        plain.write_bytes(gzip.decompress((self.unpacked / "usr" / CHANGELOG).read_bytes()))
+        rows = {"version": ("Version", PACKAGE_VERSION),
+                "maintainer": ("Maintainer", self.field("Maintainer"))}
+        for row, (name, value) in rows.items():
+            with self.subTest(row):
+                self.assertEqual(run("dpkg-parsechangelog", "-l", plain, "-S", name).strip(), value)
+
+    @unittest.skipUnless(LINTIAN, "lintian is not installed: the package's Debian conventions "
+                                  "are not checked (bash tools/dev test installs it)")
+    def test_lintian_reports_no_tag(self):
+        result = subprocess.run([LINTIAN, "--pedantic", "--display-info", "--display-experimental",
+                                 str(self.deb)], text=True, capture_output=True)
+        tags = [line for line in result.stdout.splitlines() if LINTIAN_TAG.match(line)]
+        self.assertEqual(tags, [], "lintian's tags; override only what cannot be mended")
+        self.assertEqual(result.returncode, 0, result.stderr)
 
     def test_packed_files_are_copies_of_their_sources(self):
         for relative, source in expected_files().items():

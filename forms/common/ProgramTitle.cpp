@@ -1,0 +1,8 @@
+#include "forms/common/ProgramTitle.h"
+
+#include "ProgramVersion.h"
+
+QString programTitle()
+{
+    return QStringLiteral("Velarune v" VELARUNE_VERSION);
+}
