@@ -79,7 +79,8 @@ void TestFailingSteps::cleanup()
 void TestFailingSteps::readingWritesTheSlotsAfterOneThatFails()
 {
     FailingSlots destination("lblLN");
-    writeReading(destination, Reading::of(SunSign::Gemini), PictureLists());
+    const PictureLists pictures;
+    writeReading(destination, Reading::of(SunSign::Gemini), pictures);
 
     const QStringList written = destination.written();
     QCOMPARE(written.size(), 28); // all 29 but the one that failed
