@@ -38,8 +38,7 @@ frmMain *ProgramFlow::loadInputWindow()
     if (!m_input) {
         m_input = new frmMain;
         connect(m_input, &frmMain::readingRequested, this, &ProgramFlow::makeReading);
-        connect(m_input, &MainWindow::unloading, this,
-                [this, window = m_input.data()](LeaveReason reason) { mainWindowUnloading(window, reason); });
+        followUnloading(m_input);
     }
     return m_input;
 }
@@ -49,8 +48,7 @@ frmDisplay *ProgramFlow::loadReadingWindow()
     if (!m_reading) {
         m_reading = new frmDisplay(m_paneClipboard);
         connect(m_reading, &frmDisplay::backRequested, this, &ProgramFlow::goBack);
-        connect(m_reading, &MainWindow::unloading, this,
-                [this, window = m_reading.data()](LeaveReason reason) { mainWindowUnloading(window, reason); });
+        followUnloading(m_reading);
     }
     return m_reading;
 }
@@ -109,6 +107,12 @@ void ProgramFlow::mainWindowUnloading(MainWindow *window, LeaveReason reason)
     // Never leave the program running with no window to end it from.
     if (!m_farewell || !m_farewell->isVisible())
         UnloadAllAndEnd();
+}
+
+void ProgramFlow::followUnloading(MainWindow *window)
+{
+    connect(window, &MainWindow::unloading, this,
+            [this, window](LeaveReason reason) { mainWindowUnloading(window, reason); });
 }
 
 void ProgramFlow::forget(const MainWindow *window)

@@ -56,6 +56,7 @@ public:
     void UnloadAllAndEnd();
 
 private:
+    void followUnloading(MainWindow *window);
     void forget(const MainWindow *window);
 
     StartupWindow &m_startup;
