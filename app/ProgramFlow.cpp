@@ -73,7 +73,7 @@ void ProgramFlow::makeReading(int monthPosition, int dayPosition)
         writeReading(*m_reading, Reading::of(*m_lastSign), m_pictures);
     runStep([this] { if (m_reading) m_reading->show(); });
     // The input window goes only once the reading window stands in its place.
-    runStep([this] { if (m_reading && m_reading->isVisible()) m_input->hide(); });
+    runStep([this] { if (m_input && m_reading && m_reading->isVisible()) m_input->hide(); });
     m_startup.Hide();
     runStep([this] { loadFarewellWindow()->hide(); }); // loaded for its load step alone
 }
