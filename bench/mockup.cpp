@@ -37,7 +37,8 @@ QRect twips(int left, int top, int width, int height)
 
 QFont verdana(qreal points, bool bold = false, bool underlined = false)
 {
-    static const QString family = QFontDatabase::hasFamily(QStringLiteral("Verdana"))
+    static const QString family = QFontDatabase::families().contains(QStringLiteral("Verdana"),
+                                                                     Qt::CaseInsensitive)
                                       ? QStringLiteral("Verdana")
                                       : QStringLiteral("DejaVu Sans");
     QFont font(family);

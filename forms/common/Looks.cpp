@@ -12,9 +12,12 @@
 namespace {
 
 // Decided once: asking for a family the system lacks makes every font look it up again.
+// Looked up in the list of the system's families: hasFamily() would first resolve the
+// name through the font configuration, which costs as much as loading a font.
 QString verdanaOrNearest()
 {
-    static const QString family = QFontDatabase::hasFamily(QStringLiteral("Verdana"))
+    static const QString family = QFontDatabase::families().contains(QStringLiteral("Verdana"),
+                                                                     Qt::CaseInsensitive)
                                       ? QStringLiteral("Verdana")
                                       : QStringLiteral("DejaVu Sans");
     return family;
