@@ -1,4 +1,5 @@
 #include "forms/common/ProgramIcon.h"
+#include "forms/common/ProgramIconPixels.h"
 #include "forms/common/SharpPicture.h"
 
 #include <QtMath>
@@ -35,7 +36,10 @@ QImage iconFor(qreal devicePixelRatio)
 
 QPixmap programIcon()
 {
-    return QPixmap(iconFile(kIconSize), "PNG");
+    // Pixels made at build time: the title bar's icon costs start-up no decoding.
+    const QImage pixels(reinterpret_cast<const uchar *>(kProgramIconPixels), kProgramIconSide,
+                        kProgramIconSide, QImage::Format_ARGB32_Premultiplied);
+    return QPixmap::fromImage(pixels);
 }
 
 QSize showProgramIcon(QLabel *pictureBox)
