@@ -17,6 +17,7 @@ private slots:
     void cleanup();
 
     void iconIsThePicture();
+    void windowsShareOnePicture();
     void inputWindowCarriesIconOnceUp();
 };
 
@@ -45,6 +46,13 @@ void TestProgramIcon::iconIsThePicture()
         return;
     }
     QCOMPARE(pixelsOf(programIcon().toImage()), pixelsOf(QImage(kPicture)));
+}
+
+// Qt caches what it makes of an icon for a title bar under the picture's identity: a new
+// picture for each reading window would grow those caches with every reading.
+void TestProgramIcon::windowsShareOnePicture()
+{
+    QCOMPARE(programIcon().cacheKey(), programIcon().cacheKey());
 }
 
 void TestProgramIcon::inputWindowCarriesIconOnceUp()

@@ -2,6 +2,7 @@
 #include "forms/common/ProgramIconPixels.h"
 #include "forms/common/SharpPicture.h"
 
+#include <QPixmapCache>
 #include <QtMath>
 #include <iterator>
 
@@ -36,10 +37,19 @@ QImage iconFor(qreal devicePixelRatio)
 
 QPixmap programIcon()
 {
-    // Pixels made at build time: the title bar's icon costs start-up no decoding.
-    const QImage pixels(reinterpret_cast<const uchar *>(kProgramIconPixels), kProgramIconSide,
-                        kProgramIconSide, QImage::Format_ARGB32_Premultiplied);
-    return QPixmap::fromImage(pixels);
+    // Pixels made at build time: the title bar's icon costs start-up no decoding. The
+    // picture stays in Qt's pixmap cache, as one loaded from a file would, so that every
+    // window shows the same one: the icon caches the window system's title bar fills
+    // are keyed by the picture, and a new picture per window would add to them each time.
+    static const QString kCacheKey = QStringLiteral("velarune:title-bar-icon");
+    QPixmap icon;
+    if (!QPixmapCache::find(kCacheKey, &icon)) {
+        icon = QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(kProgramIconPixels),
+                                         kProgramIconSide, kProgramIconSide,
+                                         QImage::Format_ARGB32_Premultiplied));
+        QPixmapCache::insert(kCacheKey, icon);
+    }
+    return icon;
 }
 
 QSize showProgramIcon(QLabel *pictureBox)
