@@ -38,9 +38,9 @@ QImage iconFor(qreal devicePixelRatio)
 QPixmap programIcon()
 {
     // Pixels made at build time: the title bar's icon costs start-up no decoding. The
-    // picture stays in Qt's pixmap cache, as one loaded from a file would, so that every
-    // window shows the same one: the icon caches the window system's title bar fills
-    // are keyed by the picture, and a new picture per window would add to them each time.
+    // picture stays in Qt's pixmap cache, as one loaded from a file would, so every
+    // window shows the same one: Qt keeps what it makes of an icon for a title bar under
+    // the picture's identity, and a new picture per window would add to that each time.
     static const QString kCacheKey = QStringLiteral("velarune:title-bar-icon");
     QPixmap icon;
     if (!QPixmapCache::find(kCacheKey, &icon)) {

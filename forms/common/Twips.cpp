@@ -19,7 +19,7 @@ double logicalDpi()
 }
 
 // The layout was drawn at 96 DPI for the window font's family, and there its texts fit
-// as drawn: tst_textfits checks every window's at 96 DPI.
+// as drawn: tst_textfits checks every window's at 96 DPI, also with Qt's scaling on.
 bool fontsAsDrawn()
 {
     return qFuzzyCompare(logicalDpi(), kDefaultDpi) && hasWindowFontFamily();
