@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <ctime>
 
 // The moment a benchmark program wants timed, told to its parent (bench_clock) on
@@ -13,8 +12,6 @@ inline long long monotonicNanoseconds()
     return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
 }
 
-inline void printMark()
-{
-    std::printf("mark %lld\n", monotonicNanoseconds());
-    std::fflush(stdout); // the process may end right after, without flushing
-}
+// Prints the mark. Never inlined: the profile (bench/run profile) stops counting a
+// program's instructions where it is entered.
+void printMark();

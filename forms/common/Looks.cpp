@@ -11,16 +11,28 @@
 
 namespace {
 
+// Looked up in the list of the system's families: hasFamily() would first resolve the
+// name through the font configuration, which costs as much as loading a font.
+bool systemHas(const QString &family)
+{
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
 // Decided once: asking for a family the system lacks makes every font look it up again.
 QString verdanaOrNearest()
 {
-    static const QString family = QFontDatabase::hasFamily(QStringLiteral("Verdana"))
-                                      ? QStringLiteral("Verdana")
-                                      : QStringLiteral("DejaVu Sans");
+    static const QString family = systemHas(QStringLiteral("Verdana")) ? QStringLiteral("Verdana")
+                                                                       : QStringLiteral("DejaVu Sans");
     return family;
 }
 
 } // namespace
+
+bool hasWindowFontFamily()
+{
+    static const bool has = systemHas(verdanaOrNearest());
+    return has;
+}
 
 QFont uiFont(qreal points, FontWeight weight, FontLine line)
 {

@@ -17,6 +17,10 @@ QFont uiFont(qreal points, FontWeight weight = FontWeight::Regular,
 // The window font of every window: Verdana 8.25 pt.
 QFont windowFont();
 
+// Whether the system has the window font's family, Verdana or DejaVu Sans, rather than
+// only a font in their place.
+bool hasWindowFontFamily();
+
 namespace Colors {
 inline const QColor kPanel(0, 105, 136);       // dark teal of panels, fields and frames
 inline const QColor kLightYellow(255, 255, 128);

@@ -1,6 +1,8 @@
 #include "forms/common/ProgramIcon.h"
+#include "forms/common/ProgramIconPixels.h"
 #include "forms/common/SharpPicture.h"
 
+#include <QPixmapCache>
 #include <QtMath>
 #include <iterator>
 
@@ -35,7 +37,19 @@ QImage iconFor(qreal devicePixelRatio)
 
 QPixmap programIcon()
 {
-    return QPixmap(iconFile(kIconSize), "PNG");
+    // Pixels made at build time: the title bar's icon costs start-up no decoding. The
+    // picture stays in Qt's pixmap cache, as one loaded from a file would, so every
+    // window shows the same one: Qt keeps what it makes of an icon for a title bar under
+    // the picture's identity, and a new picture per window would add to that each time.
+    static const QString kCacheKey = QStringLiteral("velarune:title-bar-icon");
+    QPixmap icon;
+    if (!QPixmapCache::find(kCacheKey, &icon)) {
+        icon = QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(kProgramIconPixels),
+                                         kProgramIconSide, kProgramIconSide,
+                                         QImage::Format_ARGB32_Premultiplied));
+        QPixmapCache::insert(kCacheKey, icon);
+    }
+    return icon;
 }
 
 QSize showProgramIcon(QLabel *pictureBox)

@@ -4,9 +4,9 @@
 
 class QLabel;
 
-// The program's 32 × 32 icon, built in as a resource, for the windows' title bars. A
-// null picture when the program was built without it: the windows then show no icon
-// rather than fail.
+// The program's 32 × 32 icon for the windows' title bars, from pixels made at build
+// time (ProgramIconPixels.h). A null picture when the program was built without it: the
+// windows then show no icon rather than fail.
 QPixmap programIcon();
 
 // Shows the program's 32 × 32 icon in a picture box, drawn from the icon set (32, 48,

@@ -5,16 +5,21 @@
 #include "forms/common/Twips.h"
 #include "links/LinkTarget.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 // A caption as written marks an access key with "&" and writes a shown ampersand as
 // "&&"; a link label has no access key, so it shows the text with the marks resolved.
-QString shownCaption(QString written)
+// A plain scan: a regular expression would be compiled at start-up for three captions.
+QString shownCaption(const QString &written)
 {
-    static const QRegularExpression kMark(QStringLiteral("&(.)"));
-    return written.replace(kMark, QStringLiteral("\\1"));
+    QString shown;
+    shown.reserve(written.size());
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        if (written.at(i) == u'&' && i + 1 < written.size() && written.at(i + 1) != u'\n')
+            ++i; // the mark goes, the character it marks stays
+        shown.append(written.at(i));
+    }
+    return shown;
 }
 
 LinkLabel *createLink(QWidget *parent, const char *name, const QString &caption,

@@ -1,4 +1,5 @@
 #include "forms/common/Twips.h"
+#include "forms/common/Looks.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,6 +16,13 @@ double logicalDpi()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->logicalDotsPerInchY() : kDefaultDpi;
+}
+
+// The layout was drawn at 96 DPI for the window font's family, and there its texts fit
+// as drawn: tst_textfits checks every window's at 96 DPI, also with Qt's scaling on.
+bool fontsAsDrawn()
+{
+    return qFuzzyCompare(logicalDpi(), kDefaultDpi) && hasWindowFontFamily();
 }
 
 } // namespace
@@ -39,9 +47,11 @@ void setTwipsGeometry(QWidget *widget, int left, int top, int width, int height)
 {
     widget->setGeometry(twipsRect(left, top, width, height));
     // Fonts grow in whole pixels, so at a higher DPI a text designed to fit exactly can
-    // outgrow its place by a pixel or two: a label is never smaller than its text.
+    // outgrow its place by a pixel or two: a label is never smaller than its text. With
+    // the fonts as drawn nothing grows, and measuring would lay each text out once more
+    // before the window is first painted.
     auto *label = qobject_cast<QLabel *>(widget);
-    if (!label || label->text().isEmpty())
+    if (!label || label->text().isEmpty() || fontsAsDrawn())
         return;
     const QSize text = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
                                          : label->sizeHint();

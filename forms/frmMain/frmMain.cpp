@@ -25,10 +25,6 @@
 
 namespace {
 
-constexpr const char *kMonths[] = {
-    "January", "February", "March", "April", "May", "June",
-    "July", "August", "September", "October", "November", "December",
-};
 constexpr int kDays = 31;
 constexpr int kFirstYear = 1901;
 constexpr int kLastYear = 2050;
@@ -66,6 +62,25 @@ QComboBox *pickList(const char *name, const QString &accessibleName, QWidget *pa
     // which list it is.
     list->setAccessibleDescription(accessibleName);
     return list;
+}
+
+// A list's entries, made whole before it gets them: one insertion costs the list one
+// round of updates instead of one per entry.
+QStringList months()
+{
+    return {QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+            QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
+            QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
+            QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+}
+
+QStringList numbers(int first, int last)
+{
+    QStringList entries;
+    entries.reserve(last - first + 1);
+    for (int number = first; number <= last; ++number)
+        entries.append(QString::number(number));
+    return entries;
 }
 
 } // namespace
@@ -163,12 +178,9 @@ void frmMain::connectCommands()
 
 void frmMain::Form_Load()
 {
-    for (const char *month : kMonths)
-        cboMonth->addItem(QLatin1String(month));
-    for (int day = 1; day <= kDays; ++day)
-        cboDate->addItem(QString::number(day));
-    for (int year = kFirstYear; year <= kLastYear; ++year)
-        cboYear->addItem(QString::number(year));
+    cboMonth->addItems(months());
+    cboDate->addItems(numbers(1, kDays));
+    cboYear->addItems(numbers(kFirstYear, kLastYear));
     cboMonth->setCurrentIndex(0);
     cboDate->setCurrentIndex(0);
     cboYear->setCurrentIndex(0);

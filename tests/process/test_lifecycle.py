@@ -4,7 +4,9 @@ import socket
 import subprocess
 import unittest
 
-from desktop import INPUT_WINDOW, MESSAGE_BOX, ProgramTestCase, wait_until
+from Xlib import Xatom
+
+from desktop import INPUT_WINDOW, MESSAGE_BOX, ProgramTestCase, wait_for_value, wait_until
 import screenreader as sr
 
 
@@ -26,6 +28,20 @@ class Lifecycle(ProgramTestCase):
         self.assertEqual(self.wait_for_end(second), 0)
         self.assertIsNone(first.poll(), "the first copy keeps running")
         self.assertEqual(self.desktop.titles(first.pid), [INPUT_WINDOW])
+
+    def test_input_window_has_the_icon_in_its_title_bar(self):
+        _, window = self.start_first_copy()
+        icon_atom = self.desktop.x.intern_atom("_NET_WM_ICON")
+
+        def icon():
+            """Width, height, pixel count and whether any pixel shows, of its first icon."""
+            prop = window.get_full_property(icon_atom, Xatom.CARDINAL)
+            if not prop or len(prop.value) < 2:
+                return None
+            width, height = prop.value[0], prop.value[1]
+            pixels = prop.value[2:2 + width * height]
+            return width, height, len(pixels), any(pixel >> 24 for pixel in pixels)
+        wait_for_value(icon, (32, 32, 32 * 32, True), "the 32 x 32 icon on the input window")
 
     def test_killed_copy_does_not_block_the_next_launch(self):
         first, _ = self.start_first_copy()
