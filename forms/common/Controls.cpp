@@ -4,7 +4,14 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <limits>
+
+QString shownCaption(const QString &written)
+{
+    static const QRegularExpression mark(QStringLiteral("&(.)"));
+    return QString(written).replace(mark, QStringLiteral("\\1"));
+}
 
 QPushButton *createCommandButton(const char *name, const QString &caption, QWidget *parent)
 {
@@ -13,7 +20,7 @@ QPushButton *createCommandButton(const char *name, const QString &caption, QWidg
     paintColors(button, Colors::kLightGrey, Qt::black);
     button->setAutoDefault(false);
     button->setDefault(false);
-    button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    button->setAccessibleName(shownCaption(caption));
     return button;
 }
 

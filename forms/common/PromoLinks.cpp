@@ -1,24 +1,16 @@
 #include "forms/common/PromoLinks.h"
 #include "app/Steps.h"
+#include "forms/common/Controls.h"
 #include "forms/common/LinkLabel.h"
 #include "forms/common/Looks.h"
 #include "links/LinkTarget.h"
 
-#include <QRegularExpression>
-
 namespace {
-
-// A caption as written marks an access key with "&" and writes a shown ampersand as
-// "&&"; a link label has no access key, so it shows the text with the marks resolved.
-QString shownCaption(QString written)
-{
-    static const QRegularExpression kMark(QStringLiteral("&(.)"));
-    return written.replace(kMark, QStringLiteral("\\1"));
-}
 
 LinkLabel *createLink(QWidget *parent, const char *name, const QString &caption,
                       LinkTarget target)
 {
+    // A link label has no access key: it shows the caption with the marks resolved.
     auto *label = new LinkLabel(shownCaption(caption), parent);
     label->setObjectName(QLatin1String(name));
     QObject::connect(label, &LinkLabel::clicked, label, [target] {

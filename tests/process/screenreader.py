@@ -104,12 +104,6 @@ def press(node):
     node.queryAction().doAction(0)
 
 
-def spoken_name(node):
-    """The name as it is now: a list's name is its chosen entry, which changes."""
-    node.clear_cache()
-    return node.name
-
-
 def reachable_controls(root):
     """(role, spoken name, where) of every control a keyboard user can reach now: showing
     and focusable. Read at once, since windows and pages come and go; a read that something

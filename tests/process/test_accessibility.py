@@ -27,19 +27,21 @@ class ScreenReader(ProgramTestCase):
         copy, app, window, input_window = self.start()
         name = sr.wait_for(window, "text", "Name")
         # Every list is found by what it is.
-        lists = [sr.wait_for(window, "combo box", description=f"Date of Birth: {part}")
-                 for part in ("month", "day", "year")]
+        lists = [sr.wait_for(window, "combo box", part) for part in ("Month", "Day", "Year")]
         sr.wait_for(window, "push button", "Get My Color Tarot Reading")
         # Name, then Tab to each list and type the entry's first characters, then Alt+C.
         self.desktop.press(input_window, "A", "D", "A", "Tab", "M", "a", "r", "Tab", "2", "1",
                            "Tab", "1", "9", "9", "0")
         sr.wait_for_value(lambda: sr.text_of(name), "ADA", "the typed name")
-        sr.wait_for_value(lambda: [sr.spoken_name(l) for l in lists], ["March", "21", "1990"],
+        sr.wait_for_value(lambda: [sr.text_of(l) for l in lists], ["March", "21", "1990"],
                           "the chosen date")
         self.desktop.press(input_window, "alt+c")
 
         sr.wait_for(app, "page tab list")
-        for label in ["Aries", "Mars", "Fire", "9", "Tuesday", "Leo and Sagittarius", "Diamond"]:
+        # Each value is read with its heading.
+        for label in ["Aries", "Ruling Planet: Mars", "Element: Fire", "Lucky Number: 9",
+                      "Lucky Day: Tuesday", "Compatibility: Leo and Sagittarius",
+                      "Birthstone: Diamond"]:
             sr.wait_for(app, "label", label)
         sr.wait_for(app, "image", "Aries")  # the sign's picture names its sign
         self.read_panes(app, {"Positive Traits": content("traits/aries-positive"),
@@ -47,16 +49,18 @@ class ScreenReader(ProgramTestCase):
 
         reading_window = self.wait_for_only_window(copy, other_than=input_window)
         self.desktop.press(reading_window, "ctrl+Tab")
-        for role, name in [("label", "The Emperor"), ("image", "The Emperor"), ("label", "Red")]:
+        for role, name in [("label", "Tarot Card: The Emperor"), ("image", "The Emperor"),
+                           ("label", "Color Associated with Tarot Card: Red")]:
             sr.wait_for(app, role, name)
         self.read_panes(app, {"More About The Tarot Card": content("cards/theemperor"),
                                "More About The Associated Color": content("colors/red")})
 
         self.desktop.press(reading_window, "ctrl+Tab")
-        for label in ["Tower", "Fire", "Wands", "Red", "Mars"]:
+        for label in ["Tarot Card: Tower", "Element: Fire", "Tarot Card: Wands", "Color: Red",
+                      "Ruling Planet: Mars"]:
             sr.wait_for(app, "label", label)
-        self.read_panes(app, {"More About The Tarot Card": content("cards/tower"),
-                               "More About The Color": content("colors/red")})
+        self.read_panes(app, {"More About The Ruling Planet's Tarot Card": content("cards/tower"),
+                               "More About The Ruling Planet's Color": content("colors/red")})
 
     def read_panes(self, root, expected):
         for heading, paragraph in expected.items():
