@@ -4,7 +4,6 @@
 #include "forms/common/AccessibleWidgets.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,35 +11,6 @@
 #include <QTabWidget>
 
 namespace {
-
-// A window hidden and shown again reports its controls as hidden, one by one, but as
-// shown only for itself: assistive technology that keeps what it was told would go on
-// thinking them hidden. Shown again, the window tells it for each control.
-class ShowingReporter : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && QAccessible::isActive()) {
-            for (QWidget *control : watched->findChildren<QWidget *>()) {
-                if (!control->isWindow() && control->isVisible()) {
-                    QAccessibleEvent shown(control, QAccessible::ObjectShow);
-                    QAccessible::updateAccessibility(&shown);
-                }
-            }
-        }
-        return false;
-    }
-};
-
-void reportShowingAgain(QWidget *window)
-{
-    if (!window->findChild<ShowingReporter *>(QString(), Qt::FindDirectChildrenOnly))
-        window->installEventFilter(new ShowingReporter(window));
-}
 
 bool isTabStack(const QWidget *widget)
 {
@@ -62,14 +32,14 @@ QAccessibleInterface *createInterface(const QString &className, QObject *object)
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
-    if (widget->isWindow())
-        reportShowingAgain(widget);
     if (className == QLatin1String("QLineEdit"))
         return new AccessibleLineEdit(static_cast<QLineEdit *>(widget));
     if (className == QLatin1String("QPlainTextEdit"))
         return new AccessiblePlainText(static_cast<QPlainTextEdit *>(widget));
     if (className == QLatin1String("QComboBox") && !static_cast<QComboBox *>(widget)->isEditable())
         return new AccessibleList(static_cast<QComboBox *>(widget));
+    if (className == QLatin1String("LinkLabel") || className == QLatin1String("QLabel"))
+        AccessibleLabel::reportCovering(static_cast<QLabel *>(widget));
     if (className == QLatin1String("LinkLabel"))
         return new AccessibleLabel(static_cast<QLabel *>(widget), QAccessible::Link);
     if (className == QLatin1String("QLabel"))

@@ -2,7 +2,9 @@
 #include "forms/common/Controls.h"
 #include "forms/common/LinkLabel.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QTextDocument>
 
 namespace {
@@ -37,7 +39,46 @@ bool coveredBySibling(const QWidget *widget)
     return false;
 }
 
+// Tells assistive technology whether the widget is showing, as its interface says.
+void tellShowing(QWidget *widget)
+{
+    QAccessibleInterface *face = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    if (!face || !widget->isVisible())
+        return;
+    const QAccessible::State state = face->state();
+    QAccessibleEvent told(widget, state.invisible || state.offscreen ? QAccessible::ObjectHide
+                                                                     : QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&told);
+}
+
+class CoveringReporter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *label = static_cast<QWidget *>(watched);
+        if (!QAccessible::isActive())
+            return false;
+        if (event->type() == QEvent::Show) // after Qt's own word, which follows this event
+            QMetaObject::invokeMethod(this, [shown = QPointer<QWidget>(label)] { tellShowing(shown); },
+                                      Qt::QueuedConnection);
+        else if (event->type() == QEvent::ZOrderChange && label->parentWidget())
+            for (QLabel *beside : label->parentWidget()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+                tellShowing(beside);
+        return false;
+    }
+};
+
 } // namespace
+
+void AccessibleLabel::reportCovering(QLabel *label)
+{
+    static CoveringReporter reporter;
+    label->installEventFilter(&reporter);
+}
 
 AccessibleLabel::AccessibleLabel(QLabel *label, QAccessible::Role role)
     : QAccessibleWidget(label, role)

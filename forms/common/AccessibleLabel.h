@@ -12,6 +12,11 @@ class QLabel;
 class AccessibleLabel : public QAccessibleWidget, public QAccessibleImageInterface
 {
 public:
+    // Qt tells a label shown whenever it is shown, covered or not, and tells nothing when
+    // a sibling is raised in front of it: this tells a covered label hidden after Qt's
+    // word, and the labels beside a raised one as they now are.
+    static void reportCovering(QLabel *label);
+
     AccessibleLabel(QLabel *label, QAccessible::Role role);
 
     void *interface_cast(QAccessible::InterfaceType type) override;

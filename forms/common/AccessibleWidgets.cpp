@@ -13,8 +13,10 @@ using TextSegments::Span;
 AccessibleList::AccessibleList(QComboBox *list)
     : AccessibleText(list, QAccessible::ComboBox)
 {
+    // The new entry is told as inserted, without the old one removed: a screen reader
+    // takes the removal of selected text for the user deleting it, and says so.
     QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] {
-        QAccessibleEvent changed(list, QAccessible::DescriptionChanged);
+        QAccessibleTextInsertEvent changed(list, 0, list->currentText());
         QAccessible::updateAccessibility(&changed);
     });
 }
@@ -31,13 +33,6 @@ QAccessible::State AccessibleList::state() const
     state.expanded = list()->view()->isVisible();
     state.collapsed = !state.expanded;
     return state;
-}
-
-QString AccessibleList::text(QAccessible::Text type) const
-{
-    if (type == QAccessible::Description)
-        return content();
-    return AccessibleText::text(type);
 }
 
 QStringList AccessibleList::actionNames() const
@@ -60,7 +55,7 @@ QString AccessibleList::content() const
 
 Span AccessibleList::selected() const
 {
-    return {};
+    return {0, characterCount()}; // the entry shown is the one chosen
 }
 
 void AccessibleList::select(int start, int end)

@@ -5,16 +5,15 @@
 class QComboBox;
 
 // A pick-only list (the date lists): known by its own name, its chosen entry readable
-// as its text. Each change of the entry is told as a new description, the one change
-// a screen reader reads out for a list that is not open (Qt 6.4 offers no selection
-// interface, through which it would look for the chosen entry).
+// as its text, and selected, since it is the one chosen. Each change of the entry is
+// told as a change of that text: Qt 6.4 offers no selection interface, through which
+// a screen reader would look for the newly chosen entry of a list that is not open.
 class AccessibleList : public AccessibleText
 {
 public:
     explicit AccessibleList(QComboBox *list);
 
     QAccessible::State state() const override;
-    QString text(QAccessible::Text type) const override;
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
 

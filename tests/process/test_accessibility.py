@@ -95,6 +95,68 @@ class ScreenReader(ProgramTestCase):
         print(f"\n{len(seen) - len(unnamed)} of {len(seen)} reachable controls have a spoken name")
         self.assertEqual(unnamed, [])
 
+    def test_links_are_links_and_the_covered_offer_is_not_showing(self):
+        copy, app, window, input_window = self.start()
+        links = [sr.wait_for(window, "link", only_showing=False)]
+        links = [node for node in sr.walk(window) if node.getRoleName() == "link"]
+        self.assertEqual(len(links), 3, "the forum invitation and the two offers")
+        for link in links:
+            self.assertEqual(link.queryAction().getName(0), "Press", link.name)
+        offers = [link for link in links if link.name != links[0].name]
+        self.assertEqual(sorted(sr.showing(offer) for offer in offers), [False, True],
+                         "only the offer in front is showing")
+
+    def test_farewell_window_is_a_frame_with_its_title(self):
+        copy, app, window, input_window = self.start()
+        self.desktop.press(input_window, "alt+f", "x")
+        button = sr.wait_for(app, "push button", "Refer A Friend Now")
+        farewell = sr.window_of(button)
+        self.assertEqual((farewell.getRoleName(), farewell.name), ("frame", INPUT_WINDOW))
+        fields = [node.name for node in sr.walk(farewell) if node.getRoleName() == "text"]
+        self.assertEqual(fields, ["Your Name", "Your Email Address", "Friend's Name",
+                                  "Friend's Email Address", "Your Message"])
+        for label in ("Velarune v1.0", "Click Here To Visit Quellmoor"):
+            self.assertTrue(sr.find(farewell, "label" if label[0] == "V" else "link", label), label)
+
+    def test_reading_window_names_its_sign_pages_and_panes(self):
+        copy, app, window, input_window = self.start()
+        sr.wait_for(window, "text", "Name").queryEditableText().setTextContents("ADA")
+        sr.press(sr.wait_for(window, "push button", "Get My Color Tarot Reading"))
+        reading = sr.window_of(sr.wait_for(app, "page tab list"))
+        tabs = sr.wait_for(reading, "panel", "Your reading for Capricorn")
+        pages = {node.name for node in sr.walk(tabs) if node.getRoleName() == "panel"} - {tabs.name}
+        self.assertEqual(pages, {"About Your Sun Sign", "About Your Tarot Card",
+                                 "More About Ruling Planet & Element"})
+        panes = [node.name for node in sr.walk(reading) if node.getRoleName() == "text"]
+        self.assertEqual(len(set(panes)), 6, f"six panes, each named apart: {panes}")
+        roles = {node.getRoleName() for node in sr.walk(reading)}
+        self.assertNotIn("layered pane", roles)
+
+    def test_input_window_controls_are_shown_again_after_back(self):
+        copy, app, window, input_window = self.start()
+        sr.wait_for(window, "text", "Name").queryEditableText().setTextContents("ADA")
+        # A screen reader keeps what it is told: every control told hidden when the
+        # reading comes must be told showing again after Back, and no other.
+        events = sr.Events("object:state-changed:showing")
+        self.addCleanup(events.close)
+        sr.press(sr.wait_for(window, "push button", "Get My Color Tarot Reading"))
+        reading_window = self.wait_for_only_window(copy, other_than=input_window)
+        sr.wait_for(app, "page tab list")
+        self.desktop.press(reading_window, "alt+b")
+        self.wait_for_only_window(copy, other_than=reading_window)
+        showing_now = {(node.getRoleName(), node.name) for node in sr.walk(window)
+                       if sr.showing(node)}
+
+        def told_wrong():
+            last = {}
+            for _, role, name, showing in events.received():
+                last[(role, name)] = bool(showing)
+            wrong = {control for control, showing in last.items()
+                     if showing != (control in showing_now) and control[0] != "frame"
+                     and control in {(n.getRoleName(), n.name) for n in sr.walk(window)}}
+            return sorted(wrong)
+        wait_for_value(told_wrong, [], "every control of the input window told as it is")
+
 
 if __name__ == "__main__":
     unittest.main()
