@@ -98,6 +98,10 @@ QLabel *createLabel(QFrame *frame, const PageControl &control)
     label->setTextFormat(Qt::PlainText);
     const bool wraps = control.kind == TwoLineHeading || control.kind == WrappedValue;
     label->setWordWrap(wraps);
+    // A value is a stop of the Tab key, so a screen reader reads it with its heading as
+    // the user reaches it; a label draws no focus, so nothing shows.
+    if (!heading)
+        label->setFocusPolicy(Qt::TabFocus);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
