@@ -3,7 +3,10 @@
 #include "forms/common/AccessibleText.h"
 #include "forms/common/AccessibleWidgets.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,6 +14,32 @@
 #include <QTabWidget>
 
 namespace {
+
+// A window may change a text control's text as it takes the focus (the farewell fields
+// drop their placeholders). Qt tells of that change before it tells of the focus, and a
+// screen reader takes the control's caret news as the focus arriving, silently, and then
+// ignores the focus as nothing new. The caret is told once more after the focus: a
+// screen reader then lets the earlier caret news go for the newer, and speaks the focus.
+class CaretToldAfterFocus : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && QAccessible::isActive()
+            && (qobject_cast<QLineEdit *>(watched) || qobject_cast<QPlainTextEdit *>(watched)))
+            QMetaObject::invokeMethod(this, [control = QPointer<QObject>(watched)] {
+                QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+                if (face && face->textInterface()) {
+                    QAccessibleTextCursorEvent caret(control, face->textInterface()->cursorPosition());
+                    QAccessible::updateAccessibility(&caret);
+                }
+            }, Qt::QueuedConnection); // after Qt's word of the focus, which follows this event
+        return false;
+    }
+};
 
 bool isTabStack(const QWidget *widget)
 {
@@ -46,6 +75,10 @@ QAccessibleInterface *createInterface(const QString &className, QObject *object)
         return new AccessibleLabel(static_cast<QLabel *>(widget), QAccessible::StaticText);
     if (className == QLatin1String("QStackedWidget") && isTabStack(widget))
         return new QAccessibleWidget(widget, QAccessible::Client); // no stray "layered pane"
+    // A frame that only groups controls, without a name, is no window ("frame") to a
+    // screen reader, and no context worth saying.
+    if (className == QLatin1String("QFrame") && widget->accessibleName().isEmpty())
+        return new QAccessibleWidget(widget, QAccessible::Client);
     if (className == QLatin1String("QTabWidget"))
         return new QAccessibleWidget(widget, QAccessible::Pane);
     if (className == QLatin1String("QWidget"))
@@ -60,6 +93,7 @@ void installAccessibleInterfaces()
     // Factories installed later are asked first, so these come before Qt's own.
     static const bool installed = [] {
         QAccessible::installFactory(&createInterface);
+        qApp->installEventFilter(new CaretToldAfterFocus(qApp));
         return true;
     }();
     Q_UNUSED(installed);

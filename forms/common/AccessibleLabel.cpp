@@ -145,6 +145,8 @@ QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
 AccessibleLabel::relations(QAccessible::Relation match) const
 {
     auto related = QAccessibleWidget::relations(match);
+    if (headingOf(widget())) // already in the name: a screen reader would say it twice
+        related.removeIf([](const auto &relation) { return relation.second & QAccessible::Label; });
     if ((match & QAccessible::Labelled) && label()->buddy()) {
         if (QAccessibleInterface *buddy = QAccessible::queryAccessibleInterface(label()->buddy()))
             related.append({buddy, QAccessible::Labelled});
