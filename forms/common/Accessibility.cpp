@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -67,17 +67,17 @@ QAccessibleInterface *createInterface(const QString &className, QObject *object)
         return new AccessiblePlainText(static_cast<QPlainTextEdit *>(widget));
     if (className == QLatin1String("QComboBox") && !static_cast<QComboBox *>(widget)->isEditable())
         return new AccessibleList(static_cast<QComboBox *>(widget));
-    if (className == QLatin1String("LinkLabel") || className == QLatin1String("QLabel"))
-        AccessibleLabel::reportCovering(static_cast<QLabel *>(widget));
-    if (className == QLatin1String("LinkLabel"))
-        return new AccessibleLabel(static_cast<QLabel *>(widget), QAccessible::Link);
-    if (className == QLatin1String("QLabel"))
-        return new AccessibleLabel(static_cast<QLabel *>(widget), QAccessible::StaticText);
+    const bool link = className == QLatin1String("LinkLabel");
+    if (link || className == QLatin1String("QLabel")) {
+        auto *label = static_cast<QLabel *>(widget);
+        AccessibleLabel::reportCovering(label);
+        return new AccessibleLabel(label, link ? QAccessible::Link : QAccessible::StaticText);
+    }
     if (className == QLatin1String("QStackedWidget") && isTabStack(widget))
         return new QAccessibleWidget(widget, QAccessible::Client); // no stray "layered pane"
     // A frame that only groups controls, without a name, is no window ("frame") to a
     // screen reader, and no context worth saying.
-    if (className == QLatin1String("QFrame") && widget->accessibleName().isEmpty())
+    if (className == QLatin1String("QFrame") && !widget->isWindow() && widget->accessibleName().isEmpty())
         return new QAccessibleWidget(widget, QAccessible::Client);
     if (className == QLatin1String("QTabWidget"))
         return new QAccessibleWidget(widget, QAccessible::Pane);

@@ -1,4 +1,5 @@
 #include "forms/common/AccessibleLabel.h"
+#include "forms/common/AccessibleNames.h"
 #include "forms/common/Controls.h"
 #include "forms/common/LinkLabel.h"
 
@@ -144,9 +145,8 @@ QString AccessibleLabel::text(QAccessible::Text type) const
 QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
 AccessibleLabel::relations(QAccessible::Relation match) const
 {
-    auto related = QAccessibleWidget::relations(match);
-    if (headingOf(widget())) // already in the name: a screen reader would say it twice
-        related.removeIf([](const auto &relation) { return relation.second & QAccessible::Label; });
+    auto related = AccessibleNames::knownByName(QAccessibleWidget::relations(match),
+                                                headingOf(widget()) != nullptr);
     if ((match & QAccessible::Labelled) && label()->buddy()) {
         if (QAccessibleInterface *buddy = QAccessible::queryAccessibleInterface(label()->buddy()))
             related.append({buddy, QAccessible::Labelled});

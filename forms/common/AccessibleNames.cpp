@@ -1,13 +1,10 @@
 #include "forms/common/AccessibleNames.h"
 
-#include <QWidget>
-
 namespace AccessibleNames {
 
-QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
-ownNameFirst(const QWidget *widget, QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations)
+Relations knownByName(Relations relations, bool namedAlready)
 {
-    if (!widget->accessibleName().isEmpty())
+    if (namedAlready)
         relations.removeIf([](const auto &relation) { return relation.second & QAccessible::Label; });
     return relations;
 }

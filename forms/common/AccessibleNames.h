@@ -3,16 +3,16 @@
 #include <QAccessible>
 #include <QList>
 #include <QPair>
-#include <QString>
-
-class QWidget;
 
 // How controls are named for assistive technology.
 namespace AccessibleNames {
 
-// A control given a name of its own is known by it. Screen readers speak a label that
-// names a control in its place, so the label's relation is left out for such a control.
-QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
-ownNameFirst(const QWidget *widget, QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations);
+using Relations = QList<QPair<QAccessibleInterface *, QAccessible::Relation>>;
+
+// A control whose name already says what a label would (a name of its own, or a value's
+// name with its heading) is known by its name alone: screen readers speak a label that
+// names a control in place of the control's name, or besides it. `namedAlready` leaves
+// out the labels' relations.
+Relations knownByName(Relations relations, bool namedAlready);
 
 } // namespace AccessibleNames

@@ -50,7 +50,8 @@ void AccessibleText::setText(QAccessible::Text type, const QString &text)
 QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
 AccessibleText::relations(QAccessible::Relation match) const
 {
-    return AccessibleNames::ownNameFirst(widget(), QAccessibleWidget::relations(match));
+    return AccessibleNames::knownByName(QAccessibleWidget::relations(match),
+                                        !widget()->accessibleName().isEmpty());
 }
 
 void AccessibleText::selection(int selectionIndex, int *startOffset, int *endOffset) const

@@ -7,7 +7,8 @@ class QComboBox;
 // A pick-only list (the date lists): known by its own name, its chosen entry readable
 // as its text, and selected, since it is the one chosen. Each change of the entry is
 // told as a change of that text: Qt 6.4 offers no selection interface, through which
-// a screen reader would look for the newly chosen entry of a list that is not open.
+// a screen reader would look for the newly chosen entry of a list that is not open. With
+// Qt 6.5 or later (QAccessibleSelectionInterface) the list can tell it that way instead.
 class AccessibleList : public AccessibleText
 {
 public:

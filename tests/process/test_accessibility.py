@@ -97,7 +97,7 @@ class ScreenReader(ProgramTestCase):
 
     def test_links_are_links_and_the_covered_offer_is_not_showing(self):
         copy, app, window, input_window = self.start()
-        links = [sr.wait_for(window, "link", only_showing=False)]
+        sr.wait_for(window, "link", only_showing=False)
         links = [node for node in sr.walk(window) if node.getRoleName() == "link"]
         self.assertEqual(len(links), 3, "the forum invitation and the two offers")
         for link in links:
@@ -115,8 +115,11 @@ class ScreenReader(ProgramTestCase):
         fields = [node.name for node in sr.walk(farewell) if node.getRoleName() == "text"]
         self.assertEqual(fields, ["Your Name", "Your Email Address", "Friend's Name",
                                   "Friend's Email Address", "Your Message"])
-        for label in ("Velarune v1.0", "Click Here To Visit Quellmoor"):
-            self.assertTrue(sr.find(farewell, "label" if label[0] == "V" else "link", label), label)
+        self.assertTrue(sr.find(farewell, "label", INPUT_WINDOW), "its heading")
+        self.assertTrue(sr.find(farewell, "link", "Click Here To Visit Quellmoor"))
+        paragraphs = [node for node in sr.walk(farewell) if node.getRoleName() == "label"
+                      and sr.showing(node) and len(node.name) > 150]
+        self.assertEqual(len(paragraphs), 2, "the appeal and the pitch can be read")
 
     def test_reading_window_names_its_sign_pages_and_panes(self):
         copy, app, window, input_window = self.start()
