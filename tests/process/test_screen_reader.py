@@ -87,9 +87,10 @@ class DebugOutput:
             return "".join(self._lines)
 
     def close(self):
+        # With no writer left on the terminal, the reader's read ends and so does it.
         os.close(self._terminal)
-        os.close(self._main)
         self._reader.join()
+        os.close(self._main)
 
 
 class ScreenReader(ProgramTestCase):
@@ -125,12 +126,20 @@ class ScreenReader(ProgramTestCase):
                        'DefaultModule espeak-ng\n')
         with open(os.path.join(self.home, ".libao"), "w") as file:
             file.write("default_driver=null\n")
-        orca = subprocess.Popen(["orca", "--debug-file", self.debug.path,
-                                 "-u", os.path.join(self.home, "orca")],
-                                env=self.environment(), stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-        self.orca = orca
-        self.wait_for_words(0, ["Screen reader on"])
+        said = os.path.join(self.home, "orca.out")
+        with open(said, "w") as output:
+            self.orca = subprocess.Popen(["orca", "--debug-file", self.debug.path,
+                                          "-u", os.path.join(self.home, "orca")],
+                                         env=self.environment(), stdout=output,
+                                         stderr=subprocess.STDOUT)
+
+        def speaking():
+            if self.orca.poll() is not None:  # e.g. another Orca of this user is running
+                with open(said) as output:
+                    raise AssertionError(f"Orca ended at its start: {output.read()}")
+            return "Screen reader on" in "".join(self.spoken())
+        speaking.__name__ = "Orca to start speaking"
+        wait_until(speaking)
 
     def stop_speech(self):
         """Ends the speech-dispatcher that Orca started for this test, by its process id."""
