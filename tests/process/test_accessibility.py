@@ -95,16 +95,43 @@ class ScreenReader(ProgramTestCase):
         print(f"\n{len(seen) - len(unnamed)} of {len(seen)} reachable controls have a spoken name")
         self.assertEqual(unnamed, [])
 
-    def test_links_are_links_and_the_covered_offer_is_not_showing(self):
+    def test_links_are_links_that_open_and_the_covered_offer_is_not_showing(self):
+        opened = self.browser_that_records()
         copy, app, window, input_window = self.start()
         sr.wait_for(window, "link", only_showing=False)
         links = [node for node in sr.walk(window) if node.getRoleName() == "link"]
         self.assertEqual(len(links), 3, "the forum invitation and the two offers")
         for link in links:
             self.assertEqual(link.queryAction().getName(0), "Press", link.name)
-        offers = [link for link in links if link.name != links[0].name]
+        offers = links[1:]
         self.assertEqual(sorted(sr.showing(offer) for offer in offers), [False, True],
                          "only the offer in front is showing")
+        sr.press(links[0])  # the forum invitation, as a screen reader follows it
+        wait_for_value(opened, ["https://www.quellmoor.example/"], "the home page opened")
+
+    def browser_that_records(self):
+        """Puts a browser in the program's way that notes each address it is given;
+        returns a reader of the addresses noted so far."""
+        programs = os.path.join(self.home, "bin")
+        os.makedirs(programs)
+        noted = os.path.join(self.home, "opened")
+        with open(os.path.join(programs, "xdg-open"), "w") as file:
+            file.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{noted}"\n')
+        os.chmod(os.path.join(programs, "xdg-open"), 0o755)
+        self.path = programs + ":/usr/bin:/bin"
+
+        def opened():
+            if not os.path.exists(noted):
+                return []
+            with open(noted) as log:
+                return log.read().splitlines()
+        return opened
+
+    def environment(self):
+        env = super().environment()
+        if getattr(self, "path", None):
+            env["PATH"] = self.path
+        return env
 
     def test_farewell_window_is_a_frame_with_its_title(self):
         copy, app, window, input_window = self.start()
