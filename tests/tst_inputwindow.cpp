@@ -270,9 +270,9 @@ void TestInputWindow::fieldsAreNamedForScreenReaders()
 {
     const struct { const char *field; const char *label; QString name; } fields[] = {
         {"txtName", "Label1(0)", QStringLiteral("Name")},
-        {"cboMonth", "Label1(1)", QStringLiteral("Date of Birth: month")},
-        {"cboDate", nullptr, QStringLiteral("Date of Birth: day")},
-        {"cboYear", nullptr, QStringLiteral("Date of Birth: year")},
+        {"cboMonth", "Label1(1)", QStringLiteral("Month")},
+        {"cboDate", nullptr, QStringLiteral("Day")},
+        {"cboYear", nullptr, QStringLiteral("Year")},
         {"cmdCalculate", nullptr, QStringLiteral("Get My Color Tarot Reading")},
     };
     for (const auto &field : fields) {

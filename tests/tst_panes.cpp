@@ -51,7 +51,8 @@ namespace {
 const QString kParagraph = QStringLiteral("Alpha beta gamma delta");
 const QString kElsewhere = QStringLiteral("copied in another program");
 
-// The reading window's panes, page by page, with the heading each is named after.
+// The reading window's panes, page by page, with the name a screen reader knows each by:
+// its heading, unless two panes share one.
 const struct {
     const char *name;
     const char *heading;
@@ -60,8 +61,8 @@ const struct {
     {"txtNT", "Negative Traits"},
     {"txtAboutTC", "More About The Tarot Card"},
     {"txtAboutTColor", "More About The Associated Color"},
-    {"txtRTCAbout", "More About The Tarot Card"},
-    {"txtRCAbout", "More About The Color"},
+    {"txtRTCAbout", "More About The Ruling Planet's Tarot Card"},
+    {"txtRCAbout", "More About The Ruling Planet's Color"},
 };
 
 enum class PaneEvent { TextChange, MouseDown, MouseMove, MouseUp, Click };

@@ -353,9 +353,9 @@ void TestReadingWindow::controlStandsAtItsPlace_data()
     row("Label23", "label", "Frame2", 2520, 1200, 975, 195, "KeyWords", headingSize, true);
     row("lblRKeywords", "wrapped", "Frame2", 3840, 1200, 7335, 435);
     row("Label22", "label", "Frame2", 2520, 1680, 2625, 195, "More About The Tarot Card", headingSize, true);
-    row("txtRTCAbout", "pane", "Frame2", 2520, 1920, 8655, 855, "More About The Tarot Card");
+    row("txtRTCAbout", "pane", "Frame2", 2520, 1920, 8655, 855, "More About The Ruling Planet's Tarot Card");
     row("Label24", "label", "Frame2", 2520, 3000, 2100, 195, "More About The Color", headingSize, true);
-    row("txtRCAbout", "pane", "Frame2", 2520, 3240, 8655, 855, "More About The Color");
+    row("txtRCAbout", "pane", "Frame2", 2520, 3240, 8655, 855, "More About The Ruling Planet's Color");
 }
 
 void TestReadingWindow::controlStandsAtItsPlace()

@@ -29,6 +29,19 @@ protected:
 
 } // namespace
 
+// A plain scan: a regular expression would be compiled at start-up for three captions.
+QString shownCaption(const QString &written)
+{
+    QString shown;
+    shown.reserve(written.size());
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        if (written.at(i) == u'&' && i + 1 < written.size() && written.at(i + 1) != u'\n')
+            ++i; // the mark goes, the character it marks stays
+        shown.append(written.at(i));
+    }
+    return shown;
+}
+
 QPushButton *createCommandButton(const char *name, const QString &caption, QWidget *parent)
 {
     auto *button = named(new StablePushButton(caption, parent), name);
@@ -36,7 +49,7 @@ QPushButton *createCommandButton(const char *name, const QString &caption, QWidg
     paintColors(button, Colors::kLightGrey, Qt::black);
     button->setAutoDefault(false);
     button->setDefault(false);
-    button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    button->setAccessibleName(shownCaption(caption));
     return button;
 }
 

@@ -15,6 +15,9 @@ Widget *named(Widget *widget, const char *name)
     return widget;
 }
 
+// A caption as shown: written, "&" marks an access key and "&&" stands for one "&".
+QString shownCaption(const QString &written);
+
 // A command button with a light grey face and a bold caption; "&" marks its access key.
 // It is never a default button, so Enter and Escape do not press it.
 QPushButton *createCommandButton(const char *name, const QString &caption, QWidget *parent);

@@ -1,4 +1,5 @@
 #include "forms/common/FixedWindow.h"
+#include "forms/common/Accessibility.h"
 
 #include <QLayout>
 #include <QMainWindow>
@@ -40,6 +41,7 @@ void refuseLargerStates(QWidget *window)
 void fixWindowSize(QMainWindow *window, QWidget *clientArea, QSize clientSize,
                      MinimizeBox minimizeBox)
 {
+    installAccessibleInterfaces(); // every window is made here, before its controls
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                             | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (minimizeBox == MinimizeBox::With)
@@ -54,6 +56,7 @@ void fixWindowSize(QMainWindow *window, QWidget *clientArea, QSize clientSize,
 
 void fixWindowSize(QWidget *window, QSize size)
 {
+    installAccessibleInterfaces();
     window->setFixedSize(size);
     refuseLargerStates(window);
 }

@@ -1,5 +1,6 @@
 #include "forms/common/PromoLabels.h"
 #include "system/Steps.h"
+#include "forms/common/Controls.h"
 #include "forms/common/LinkLabel.h"
 #include "forms/common/Looks.h"
 #include "forms/common/Twips.h"
@@ -7,24 +8,10 @@
 
 namespace {
 
-// A caption as written marks an access key with "&" and writes a shown ampersand as
-// "&&"; a link label has no access key, so it shows the text with the marks resolved.
-// A plain scan: a regular expression would be compiled at start-up for three captions.
-QString shownCaption(const QString &written)
-{
-    QString shown;
-    shown.reserve(written.size());
-    for (qsizetype i = 0; i < written.size(); ++i) {
-        if (written.at(i) == u'&' && i + 1 < written.size() && written.at(i + 1) != u'\n')
-            ++i; // the mark goes, the character it marks stays
-        shown.append(written.at(i));
-    }
-    return shown;
-}
-
 LinkLabel *createLink(QWidget *parent, const char *name, const QString &caption,
                       LinkTarget target)
 {
+    // A link label has no access key: it shows the caption with the marks resolved.
     auto *label = new LinkLabel(shownCaption(caption), parent);
     label->setObjectName(QLatin1String(name));
     QObject::connect(label, &LinkLabel::clicked, label, [target] {

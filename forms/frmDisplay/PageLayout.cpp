@@ -12,17 +12,17 @@ using enum ControlKind;
 
 constexpr PageControl kProfileRows[] = {
     {"Label1", Heading, 480, 360, 1275, 195, "Ruling Planet"},
-    {"lblRP", Value, 555, 840, 1110, 195, nullptr},
+    {"lblRP", Value, 555, 840, 1110, 195, "Label1"},
     {"Label4", Heading, 3480, 360, 795, 195, "Element"},
-    {"lblElement", Value, 3465, 840, 900, 195, nullptr},
+    {"lblElement", Value, 3465, 840, 900, 195, "Label4"},
     {"Label3", Heading, 6000, 360, 1395, 195, "Lucky Number"},
-    {"lblLN", Value, 6120, 840, 1110, 195, nullptr},
+    {"lblLN", Value, 6120, 840, 1110, 195, "Label3"},
     {"Label5", Heading, 600, 1440, 1005, 195, "Lucky Day"},
-    {"lblLD", Value, 600, 1800, 1110, 195, nullptr},
+    {"lblLD", Value, 600, 1800, 1110, 195, "Label5"},
     {"lblCompS", Heading, 3225, 1440, 1290, 195, "Compatibility"},
-    {"lblComp", Value, 3555, 1800, 720, 195, nullptr},
+    {"lblComp", Value, 3555, 1800, 720, 195, "lblCompS"},
     {"lblBSA", Heading, 6120, 1440, 1005, 195, "Birthstone"},
-    {"lblBS", Value, 6450, 1800, 450, 195, nullptr},
+    {"lblBS", Value, 6450, 1800, 450, 195, "lblBSA"},
 };
 
 constexpr PageControl kSignRows[] = {
@@ -37,12 +37,12 @@ constexpr PageControl kSignRows[] = {
 constexpr PageControl kCardRows[] = {
     {"picTarotCard", Picture, 240, 960, 2160, 3780, nullptr},
     {"Label11", Heading, 2640, 960, 1035, 195, "Tarot Card"},
-    {"lblTC", LargeValue, 3840, 915, 1725, 270, nullptr},
+    {"lblTC", LargeValue, 3840, 915, 1725, 270, "Label11"},
     {"Label12", TwoLineHeading, 6240, 840, 1635, 435, "Color Associated with Tarot Card"},
-    {"lblTColor", LargeValue, 8160, 915, 1725, 270, nullptr},
+    {"lblTColor", LargeValue, 8160, 915, 1725, 270, "Label12"},
     {"picTarotCardColor", Picture, 10920, 840, 405, 405, nullptr},
     {"Label15", Heading, 2640, 1800, 975, 195, "KeyWords"},
-    {"lblTKeywords", WrappedValue, 3840, 1800, 7335, 555, nullptr},
+    {"lblTKeywords", WrappedValue, 3840, 1800, 7335, 555, "Label15"},
     {"Label13", Heading, 2640, 2400, 2625, 195, "More About The Tarot Card"},
     {"txtAboutTC", Pane, 2640, 2640, 8535, 855, "Label13"},
     {"Label16", Heading, 2640, 3600, 3225, 195, "More About The Associated Color"},
@@ -51,29 +51,31 @@ constexpr PageControl kCardRows[] = {
 
 constexpr PageControl kElementRows[] = {
     {"Label17", Heading, 480, 360, 795, 195, "Element"},
-    {"lblYourElement", Value, 360, 840, 1110, 195, nullptr},
+    {"lblYourElement", Value, 360, 840, 1110, 195, "Label17"},
     {"Label19", Heading, 3960, 360, 1035, 195, "Tarot Card"},
-    {"lblYourTC", Value, 3960, 720, 1110, 195, nullptr},
+    {"lblYourTC", Value, 3960, 720, 1110, 195, "Label19"},
     {"Label18", Heading, 7800, 360, 510, 195, "Color"},
-    {"lblYourColor", Value, 7560, 720, 1110, 195, nullptr},
+    {"lblYourColor", Value, 7560, 720, 1110, 195, "Label18"},
     {"picElementColor", Picture, 10800, 360, 405, 405, nullptr},
 };
 
 constexpr PageControl kPlanetRows[] = {
     {"picRPTarotCard", Picture, 120, 360, 2160, 3780, nullptr},
     {"Label21", Heading, 2760, 360, 1035, 195, "Tarot Card"},
-    {"lblRTC", Value, 2760, 720, 1110, 195, nullptr},
+    {"lblRTC", Value, 2760, 720, 1110, 195, "Label21"},
     {"Label20", Heading, 5760, 360, 510, 195, "Color"},
-    {"lblRC", Value, 5520, 720, 1110, 195, nullptr},
+    {"lblRC", Value, 5520, 720, 1110, 195, "Label20"},
     {"DSD", Heading, 8280, 360, 1275, 195, "Ruling Planet"},
-    {"lblRRP", Value, 8400, 720, 1125, 195, nullptr},
+    {"lblRRP", Value, 8400, 720, 1125, 195, "DSD"},
     {"picRPColor", Picture, 10800, 360, 405, 405, nullptr},
     {"Label23", Heading, 2520, 1200, 975, 195, "KeyWords"},
-    {"lblRKeywords", WrappedValue, 3840, 1200, 7335, 435, nullptr},
+    {"lblRKeywords", WrappedValue, 3840, 1200, 7335, 435, "Label23"},
     {"Label22", Heading, 2520, 1680, 2625, 195, "More About The Tarot Card"},
-    {"txtRTCAbout", Pane, 2520, 1920, 8655, 855, "Label22"},
+    {"txtRTCAbout", Pane, 2520, 1920, 8655, 855, "Label22",
+     "More About The Ruling Planet's Tarot Card"},
     {"Label24", Heading, 2520, 3000, 2100, 195, "More About The Color"},
-    {"txtRCAbout", Pane, 2520, 3240, 8655, 855, "Label24"},
+    {"txtRCAbout", Pane, 2520, 3240, 8655, 855, "Label24",
+     "More About The Ruling Planet's Color"},
 };
 
 QFont fontOf(ControlKind kind)
@@ -96,6 +98,10 @@ QLabel *createLabel(QFrame *frame, const PageControl &control)
     label->setTextFormat(Qt::PlainText);
     const bool wraps = control.kind == TwoLineHeading || control.kind == WrappedValue;
     label->setWordWrap(wraps);
+    // A value is a stop of the Tab key, so a screen reader reads it with its heading as
+    // the user reaches it; a label draws no focus, so nothing shows.
+    if (!heading)
+        label->setFocusPolicy(Qt::TabFocus);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -123,11 +129,21 @@ ReadOnlyPane *createPane(QFrame *frame, const PageControl &control)
     pane->setFrameStyle(QFrame::Box | QFrame::Plain);
     pane->setLineWidth(1);
     pane->setPlainText(QLatin1String(control.name));
-    if (auto *heading = frame->findChild<QLabel *>(QLatin1String(control.text))) {
-        heading->setBuddy(pane);
-        pane->setAccessibleName(heading->text());
-    }
     return pane;
+}
+
+// The heading above a value or a pane names it (its buddy): a screen reader reads the
+// two together. A pane is known by its heading, or by its own name where two panes
+// share a heading.
+void nameAfterHeading(QFrame *frame, const PageControl &control, QWidget *widget)
+{
+    const bool named = control.kind != Heading && control.kind != TwoLineHeading && control.text;
+    auto *heading = named ? frame->findChild<QLabel *>(QLatin1String(control.text)) : nullptr;
+    if (!heading)
+        return;
+    heading->setBuddy(widget);
+    if (control.kind == Pane)
+        widget->setAccessibleName(control.spokenName ? QLatin1String(control.spokenName) : heading->text());
 }
 
 // A control reaching into its frame's border (the sign picture's place does, by a
@@ -181,5 +197,6 @@ void addControls(QFrame *frame, std::span<const PageControl> controls)
         auto *label = qobject_cast<QLabel *>(widget);
         if (label && !label->wordWrap() && control.kind != Picture)
             label->adjustSize(); // single-line labels fit their text, keeping left and top
+        nameAfterHeading(frame, control, widget);
     }
 }

@@ -22,7 +22,10 @@ struct PageControl {
     const char *name;
     ControlKind kind;
     int left, top, width, height; // twips, within the frame
-    const char *text; // a heading's caption; for a pane, the name of its heading
+    // A heading's caption; for a value or a pane, the name of the heading above it.
+    const char *text;
+    // What a screen reader calls a pane, when its heading alone does not tell it apart.
+    const char *spokenName = nullptr;
 };
 
 extern const std::span<const PageControl> kProfileControls; // tab 0, Frame4

@@ -58,9 +58,6 @@ QComboBox *pickList(const char *name, const QString &accessibleName, QWidget *pa
     auto *list = named(new QComboBox(parent), name);
     list->setEditable(false); // pick only: no free text
     paintField(list, accessibleName);
-    // On Linux a list's accessible name is its current entry; the description says
-    // which list it is.
-    list->setAccessibleDescription(accessibleName);
     return list;
 }
 
@@ -133,7 +130,6 @@ void frmMain::createPersonalDetails(QWidget *client)
     paintColors(frame, Colors::kLightGrey, Colors::kPanel);
     setTwipsGeometry(frame, 1560, 1560, 4935, 1215);
 
-    const QString dateOfBirth = QStringLiteral("Date of Birth");
     QLabel *nameLabel = fieldLabel("Label1(0)", QStringLiteral("Name"), frame);
     setTwipsGeometry(nameLabel, 120, 450, 555, 195);
     txtName = named(new NameBox(frame), "txtName");
@@ -142,14 +138,14 @@ void frmMain::createPersonalDetails(QWidget *client)
     nameLabel->setBuddy(txtName);
     setTwipsGeometry(txtName, 1530, 360, 3300, 285);
 
-    QLabel *dateLabel = fieldLabel("Label1(1)", dateOfBirth, frame);
+    QLabel *dateLabel = fieldLabel("Label1(1)", QStringLiteral("Date of Birth"), frame);
     setTwipsGeometry(dateLabel, 120, 855, 1230, 195);
-    cboMonth = pickList("cboMonth", dateOfBirth + QStringLiteral(": month"), frame);
+    cboMonth = pickList("cboMonth", QStringLiteral("Month"), frame);
     setTwipsGeometry(cboMonth, 1530, 765, 1400, 315);
     dateLabel->setBuddy(cboMonth);
-    cboDate = pickList("cboDate", dateOfBirth + QStringLiteral(": day"), frame);
+    cboDate = pickList("cboDate", QStringLiteral("Day"), frame);
     setTwipsGeometry(cboDate, 3030, 765, 700, 315);
-    cboYear = pickList("cboYear", dateOfBirth + QStringLiteral(": year"), frame);
+    cboYear = pickList("cboYear", QStringLiteral("Year"), frame);
     setTwipsGeometry(cboYear, 3825, 765, 1000, 315);
 }
 

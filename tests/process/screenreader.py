@@ -4,7 +4,7 @@ reader does: controls are found by role and by the name a screen reader speaks.
 An object that goes away while it is read, or a program too busy to answer in time, gives
 a GLib.Error: the readers below then ask again, until their deadline."""
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 import desktop
 from desktop import wait_until
@@ -104,12 +104,6 @@ def press(node):
     node.queryAction().doAction(0)
 
 
-def spoken_name(node):
-    """The name as it is now: a list's name is its chosen entry, which changes."""
-    node.clear_cache()
-    return node.name
-
-
 def reachable_controls(root):
     """(role, spoken name, where) of every control a keyboard user can reach now: showing
     and focusable. Read at once, since windows and pages come and go; a read that something
@@ -123,3 +117,31 @@ def reachable_controls(root):
             return None
     read_through.__name__ = "a complete read of the reachable controls"
     return wait_until(read_through)[0]
+
+
+class Events:
+    """The events of one kind (e.g. 'object:state-changed:showing') that the program sends
+    from now on, as (event type, role, name, detail1), in order."""
+
+    def __init__(self, kind):
+        self.seen = []
+        self._kind = kind
+        self._listener = Atspi.EventListener.new(self._heard)
+        self._listener.register(kind)
+
+    def _heard(self, event):
+        try:
+            self.seen.append((event.type, event.source.getRoleName(), event.source.name,
+                              event.detail1))
+        except GLib.Error:
+            pass  # its source went away
+
+    def received(self):
+        """Everything heard so far: the events that arrived are taken in first."""
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        return list(self.seen)
+
+    def close(self):
+        self._listener.deregister(self._kind)

@@ -27,19 +27,21 @@ class ScreenReader(ProgramTestCase):
         copy, app, window, input_window = self.start()
         name = sr.wait_for(window, "text", "Name")
         # Every list is found by what it is.
-        lists = [sr.wait_for(window, "combo box", description=f"Date of Birth: {part}")
-                 for part in ("month", "day", "year")]
+        lists = [sr.wait_for(window, "combo box", part) for part in ("Month", "Day", "Year")]
         sr.wait_for(window, "push button", "Get My Color Tarot Reading")
         # Name, then Tab to each list and type the entry's first characters, then Alt+C.
         self.desktop.press(input_window, "A", "D", "A", "Tab", "M", "a", "r", "Tab", "2", "1",
                            "Tab", "1", "9", "9", "0")
         sr.wait_for_value(lambda: sr.text_of(name), "ADA", "the typed name")
-        sr.wait_for_value(lambda: [sr.spoken_name(l) for l in lists], ["March", "21", "1990"],
+        sr.wait_for_value(lambda: [sr.text_of(l) for l in lists], ["March", "21", "1990"],
                           "the chosen date")
         self.desktop.press(input_window, "alt+c")
 
         sr.wait_for(app, "page tab list")
-        for label in ["Aries", "Mars", "Fire", "9", "Tuesday", "Leo and Sagittarius", "Diamond"]:
+        # Each value is read with its heading.
+        for label in ["Aries", "Ruling Planet: Mars", "Element: Fire", "Lucky Number: 9",
+                      "Lucky Day: Tuesday", "Compatibility: Leo and Sagittarius",
+                      "Birthstone: Diamond"]:
             sr.wait_for(app, "label", label)
         sr.wait_for(app, "image", "Aries")  # the sign's picture names its sign
         self.read_panes(app, {"Positive Traits": content("traits/aries-positive"),
@@ -47,16 +49,18 @@ class ScreenReader(ProgramTestCase):
 
         reading_window = self.wait_for_only_window(copy, other_than=input_window)
         self.desktop.press(reading_window, "ctrl+Tab")
-        for role, name in [("label", "The Emperor"), ("image", "The Emperor"), ("label", "Red")]:
+        for role, name in [("label", "Tarot Card: The Emperor"), ("image", "The Emperor"),
+                           ("label", "Color Associated with Tarot Card: Red")]:
             sr.wait_for(app, role, name)
         self.read_panes(app, {"More About The Tarot Card": content("cards/theemperor"),
                                "More About The Associated Color": content("colors/red")})
 
         self.desktop.press(reading_window, "ctrl+Tab")
-        for label in ["Tower", "Fire", "Wands", "Red", "Mars"]:
+        for label in ["Tarot Card: Tower", "Element: Fire", "Tarot Card: Wands", "Color: Red",
+                      "Ruling Planet: Mars"]:
             sr.wait_for(app, "label", label)
-        self.read_panes(app, {"More About The Tarot Card": content("cards/tower"),
-                               "More About The Color": content("colors/red")})
+        self.read_panes(app, {"More About The Ruling Planet's Tarot Card": content("cards/tower"),
+                               "More About The Ruling Planet's Color": content("colors/red")})
 
     def read_panes(self, root, expected):
         for heading, paragraph in expected.items():
@@ -90,6 +94,98 @@ class ScreenReader(ProgramTestCase):
         unnamed = [f"{role} at {where}" for role, name, where in seen if not name.strip()]
         print(f"\n{len(seen) - len(unnamed)} of {len(seen)} reachable controls have a spoken name")
         self.assertEqual(unnamed, [])
+
+    def test_links_are_links_that_open_and_the_covered_offer_is_not_showing(self):
+        opened = self.browser_that_records()
+        copy, app, window, input_window = self.start()
+        sr.wait_for(window, "link", only_showing=False)
+        links = [node for node in sr.walk(window) if node.getRoleName() == "link"]
+        self.assertEqual(len(links), 3, "the forum invitation and the two offers")
+        for link in links:
+            self.assertEqual(link.queryAction().getName(0), "Press", link.name)
+        offers = links[1:]
+        self.assertEqual(sorted(sr.showing(offer) for offer in offers), [False, True],
+                         "only the offer in front is showing")
+        sr.press(links[0])  # the forum invitation, as a screen reader follows it
+        wait_for_value(opened, ["https://www.quellmoor.example/"], "the home page opened")
+
+    def browser_that_records(self):
+        """Puts a browser in the program's way that notes each address it is given;
+        returns a reader of the addresses noted so far."""
+        programs = os.path.join(self.home, "bin")
+        os.makedirs(programs)
+        noted = os.path.join(self.home, "opened")
+        with open(os.path.join(programs, "xdg-open"), "w") as file:
+            file.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{noted}"\n')
+        os.chmod(os.path.join(programs, "xdg-open"), 0o755)
+        self.path = programs + ":/usr/bin:/bin"
+
+        def opened():
+            if not os.path.exists(noted):
+                return []
+            with open(noted) as log:
+                return log.read().splitlines()
+        return opened
+
+    def environment(self):
+        env = super().environment()
+        if getattr(self, "path", None):
+            env["PATH"] = self.path
+        return env
+
+    def test_farewell_window_is_a_frame_with_its_title(self):
+        copy, app, window, input_window = self.start()
+        self.desktop.press(input_window, "alt+f", "x")
+        button = sr.wait_for(app, "push button", "Refer A Friend Now")
+        farewell = sr.window_of(button)
+        self.assertEqual((farewell.getRoleName(), farewell.name), ("frame", INPUT_WINDOW))
+        fields = [node.name for node in sr.walk(farewell) if node.getRoleName() == "text"]
+        self.assertEqual(fields, ["Your Name", "Your Email Address", "Friend's Name",
+                                  "Friend's Email Address", "Your Message"])
+        self.assertTrue(sr.find(farewell, "label", INPUT_WINDOW), "its heading")
+        self.assertTrue(sr.find(farewell, "link", "Click Here To Visit Quellmoor"))
+        paragraphs = [node for node in sr.walk(farewell) if node.getRoleName() == "label"
+                      and sr.showing(node) and len(node.name) > 150]
+        self.assertEqual(len(paragraphs), 2, "the appeal and the pitch can be read")
+
+    def test_reading_window_names_its_sign_pages_and_panes(self):
+        copy, app, window, input_window = self.start()
+        sr.wait_for(window, "text", "Name").queryEditableText().setTextContents("ADA")
+        sr.press(sr.wait_for(window, "push button", "Get My Color Tarot Reading"))
+        reading = sr.window_of(sr.wait_for(app, "page tab list"))
+        tabs = sr.wait_for(reading, "panel", "Your reading for Capricorn")
+        pages = {node.name for node in sr.walk(tabs) if node.getRoleName() == "panel"} - {tabs.name}
+        self.assertEqual(pages, {"About Your Sun Sign", "About Your Tarot Card",
+                                 "More About Ruling Planet & Element"})
+        panes = [node.name for node in sr.walk(reading) if node.getRoleName() == "text"]
+        self.assertEqual(len(set(panes)), 6, f"six panes, each named apart: {panes}")
+        roles = {node.getRoleName() for node in sr.walk(reading)}
+        self.assertNotIn("layered pane", roles)
+
+    def test_input_window_controls_are_shown_again_after_back(self):
+        copy, app, window, input_window = self.start()
+        sr.wait_for(window, "text", "Name").queryEditableText().setTextContents("ADA")
+        # A screen reader keeps what it is told: every control told hidden when the
+        # reading comes must be told showing again after Back, and no other.
+        events = sr.Events("object:state-changed:showing")
+        self.addCleanup(events.close)
+        sr.press(sr.wait_for(window, "push button", "Get My Color Tarot Reading"))
+        reading_window = self.wait_for_only_window(copy, other_than=input_window)
+        sr.wait_for(app, "page tab list")
+        self.desktop.press(reading_window, "alt+b")
+        self.wait_for_only_window(copy, other_than=reading_window)
+        showing_now = {(node.getRoleName(), node.name) for node in sr.walk(window)
+                       if sr.showing(node)}
+
+        def told_wrong():
+            last = {}
+            for _, role, name, showing in events.received():
+                last[(role, name)] = bool(showing)
+            wrong = {control for control, showing in last.items()
+                     if showing != (control in showing_now) and control[0] != "frame"
+                     and control in {(n.getRoleName(), n.name) for n in sr.walk(window)}}
+            return sorted(wrong)
+        wait_for_value(told_wrong, [], "every control of the input window told as it is")
 
 
 if __name__ == "__main__":

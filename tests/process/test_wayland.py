@@ -59,21 +59,20 @@ class Wayland(unittest.TestCase):
         self.assertEqual(sr.text_of(name), "ADA")
         # Qt's accessibility bridge cannot choose a list entry on Linux, so the lists keep
         # their first entries: 1 January 1901, a Capricorn.
-        lists = [sr.find(input_window, "combo box", description=f"Date of Birth: {part}")
-                 for part in ("month", "day", "year")]
-        self.assertEqual([sr.spoken_name(l) for l in lists], ["January", "1", "1901"])
+        lists = [sr.find(input_window, "combo box", part) for part in ("Month", "Day", "Year")]
+        self.assertEqual([sr.text_of(l) for l in lists], ["January", "1", "1901"])
         sr.press(sr.find(input_window, "push button", "Get My Color Tarot Reading"))
 
         tabs = sr.wait_for(app, "page tab list")
         reading = window_of(tabs)
-        for label in ["Capricorn", "Saturn", "Earth", "8 and 2", "Saturday", "Taurus and Virgo",
-                      "Garnet"]:
+        for label in ["Capricorn", "Ruling Planet: Saturn", "Element: Earth", "Lucky Number: 8 and 2",
+                      "Lucky Day: Saturday", "Compatibility: Taurus and Virgo", "Birthstone: Garnet"]:
             self.assertIsNotNone(sr.find(reading, "label", label), label)
         self.assertIsNotNone(sr.find(reading, "image", "Capricorn"))
         self.read_panes(reading, {"Positive Traits": content("traits/capricorn-positive"),
                                   "Negative Traits": content("traits/capricorn-negative")})
         sr.press(sr.find(tabs, "page tab", "About Your Tarot Card"))
-        sr.wait_for(reading, "label", "The Devil")
+        sr.wait_for(reading, "label", "Tarot Card: The Devil")
         self.read_panes(reading, {"More About The Tarot Card": content("cards/thedevil")})
 
         # File > Exit: the menu item's own action, as a screen reader offers it.

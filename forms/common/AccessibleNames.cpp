@@ -1,0 +1,12 @@
+#include "forms/common/AccessibleNames.h"
+
+namespace AccessibleNames {
+
+Relations knownByName(Relations relations, bool namedAlready)
+{
+    if (namedAlready)
+        relations.removeIf([](const auto &relation) { return relation.second & QAccessible::Label; });
+    return relations;
+}
+
+} // namespace AccessibleNames
