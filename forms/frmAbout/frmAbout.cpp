@@ -1,5 +1,4 @@
 #include "forms/frmAbout/frmAbout.h"
-#include "system/Steps.h"
 #include "forms/common/FixedWindow.h"
 #include "forms/common/LinkLabel.h"
 #include "forms/common/Looks.h"
@@ -10,6 +9,7 @@
 #include "links/Addresses.h"
 #include "links/LinkTarget.h"
 #include "reading/Content.h"
+#include "system/Steps.h"
 
 #include <QLabel>
 #include <QPushButton>
