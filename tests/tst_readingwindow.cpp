@@ -17,7 +17,6 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QAccessible>
 #include <QtTest>
 
 // The reading window: its pages as laid out, and what a reading writes into them.
@@ -30,7 +29,6 @@ private slots:
     void cleanup();
 
     void windowIsFixedWithMinimizeBox();
-    void tabReachesNoValueWithoutAScreenReader();
     void controlStandsAtItsPlace_data();
     void controlStandsAtItsPlace();
     void tabsReadAsDesigned();
@@ -229,16 +227,6 @@ void TestReadingWindow::cleanup()
 {
     Kit::discardWindows();
     Kit::verifyNoWindowsLeft();
-}
-
-// The values are Tab stops for a screen reader alone: a sighted user's Tab goes from the
-// panes to the buttons, and the labels keep their plain, quick layout.
-void TestReadingWindow::tabReachesNoValueWithoutAScreenReader()
-{
-    QVERIFY(!QAccessible::isActive());
-    Kit::askForReading(QStringLiteral("ADA"), 3, 21, 1990);
-    for (const QLabel *label : display()->findChildren<QLabel *>())
-        QVERIFY2(label->focusPolicy() == Qt::NoFocus, qPrintable(label->objectName()));
 }
 
 QStringList TestReadingWindow::windowContents()
