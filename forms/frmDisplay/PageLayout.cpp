@@ -3,7 +3,6 @@
 #include "forms/common/ReadOnlyPane.h"
 #include "forms/common/Twips.h"
 
-#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 
@@ -99,11 +98,9 @@ QLabel *createLabel(QFrame *frame, const PageControl &control)
     label->setTextFormat(Qt::PlainText);
     const bool wraps = control.kind == TwoLineHeading || control.kind == WrappedValue;
     label->setWordWrap(wraps);
-    // For a screen reader, a value is a stop of the Tab key, so it is read with its
-    // heading as the user reaches it; a label draws no focus, so nothing shows. Only
-    // then: a label that takes the focus lays its text out as a document, which costs
-    // a reading about a quarter more time.
-    if (!heading && QAccessible::isActive())
+    // A value is a stop of the Tab key, so a screen reader reads it with its heading as
+    // the user reaches it; a label draws no focus, so nothing shows.
+    if (!heading)
         label->setFocusPolicy(Qt::TabFocus);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
