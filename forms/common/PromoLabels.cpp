@@ -1,10 +1,10 @@
 #include "forms/common/PromoLabels.h"
+#include "system/Steps.h"
 #include "forms/common/Controls.h"
 #include "forms/common/LinkLabel.h"
 #include "forms/common/Looks.h"
 #include "forms/common/Twips.h"
 #include "links/LinkTarget.h"
-#include "system/Steps.h"
 
 namespace {
 
@@ -20,6 +20,15 @@ LinkLabel *createLink(QWidget *parent, const char *name, const QString &caption,
     return label;
 }
 
+} // namespace
+
+LinkLabel *createForumLink(QWidget *parent)
+{
+    return createLink(parent, "Label14", forumInvitationCaption(), LinkTarget::HomePage);
+}
+
+namespace {
+
 LinkLabel *createOfferLink(Offer offer, QWidget *parent)
 {
     const bool coBranding = offer == Offer::CoBranding;
@@ -31,11 +40,6 @@ LinkLabel *createOfferLink(Offer offer, QWidget *parent)
 }
 
 } // namespace
-
-LinkLabel *createForumLink(QWidget *parent)
-{
-    return createLink(parent, "Label14", forumInvitationCaption(), LinkTarget::HomePage);
-}
 
 OfferPair createOfferPair(QWidget *parent, Offer front, int left, int top, int width, int height)
 {

@@ -1,4 +1,5 @@
 #include "forms/frmAbout/frmAbout.h"
+#include "system/Steps.h"
 #include "forms/common/FixedWindow.h"
 #include "forms/common/LinkLabel.h"
 #include "forms/common/Looks.h"
@@ -9,7 +10,6 @@
 #include "links/Addresses.h"
 #include "links/LinkTarget.h"
 #include "reading/Content.h"
-#include "system/Steps.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "forms/frmDisplay/ReadingAssembly.h"
-#include "forms/frmDisplay/ReadingSlots.h"
 #include "system/Steps.h"
+#include "forms/frmDisplay/ReadingSlots.h"
 
 #include <variant>
 

@@ -141,10 +141,9 @@ void frmDisplay::setCaption(const char *slot, const QString &caption)
         return;
     label->setText(caption);
     // A screen reader says which sign the reading is for as the window opens.
-    if (qstrcmp(slot, "lblYourSunSign") == 0) {
-        if (auto *tabs = findChild<QWidget *>(QStringLiteral("SSTab1")))
-            tabs->setAccessibleName(QStringLiteral("Your reading for %1").arg(caption));
-    }
+    auto *tabs = findChild<QWidget *>(QStringLiteral("SSTab1"));
+    if (tabs && qstrcmp(slot, "lblYourSunSign") == 0)
+        tabs->setAccessibleName(QStringLiteral("Your reading for %1").arg(caption));
     if (!label->wordWrap())
         label->adjustSize(); // keeps its left and top edges
 }

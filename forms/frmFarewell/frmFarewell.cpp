@@ -1,5 +1,8 @@
 #include "forms/frmFarewell/frmFarewell.h"
+#include "forms/frmFarewell/FarewellFields.h"
 #include "forms/common/Controls.h"
+#include "system/Random.h"
+#include "system/Steps.h"
 #include "forms/common/FixedWindow.h"
 #include "forms/common/LinkLabel.h"
 #include "forms/common/Looks.h"
@@ -7,12 +10,9 @@
 #include "forms/common/ProgramIcon.h"
 #include "forms/common/ProgramTitle.h"
 #include "forms/common/Twips.h"
-#include "forms/frmFarewell/FarewellFields.h"
 #include "links/LinkTarget.h"
 #include "links/TellAFriend.h"
 #include "reading/Content.h"
-#include "system/Random.h"
-#include "system/Steps.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "forms/frmMain/NameBox.h"
-#include "forms/frmMain/NameFilter.h"
 #include "system/Steps.h"
+#include "forms/frmMain/NameFilter.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -1,4 +1,6 @@
 #include "forms/frmMain/frmMain.h"
+#include "forms/frmMain/NameBox.h"
+#include "forms/frmMain/NameFilter.h"
 #include "forms/common/Controls.h"
 #include "forms/common/FixedWindow.h"
 #include "forms/common/LinkLabel.h"
@@ -8,8 +10,6 @@
 #include "forms/common/ProgramTitle.h"
 #include "forms/common/PromoLabels.h"
 #include "forms/common/Twips.h"
-#include "forms/frmMain/NameBox.h"
-#include "forms/frmMain/NameFilter.h"
 #include "forms/menus/MenuBars.h"
 #include "reading/Content.h"
 

@@ -1,7 +1,7 @@
 #include "forms/menus/SharedCommands.h"
+#include "system/Steps.h"
 #include "forms/frmAbout/frmAbout.h"
 #include "links/LinkTarget.h"
-#include "system/Steps.h"
 
 #include <QMainWindow>
 
