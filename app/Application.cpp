@@ -1,13 +1,14 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/frmStartup.h"
-#include "forms/common/Looks.h"
+#include "forms/accessibility/Accessibility.h"
+#include "forms/look/Looks.h"
 
 #include "ProgramVersion.h"
 
 #include <QApplication>
 
-int runVelarune(int argc, char *argv[], const std::function<void(ProgramFlow &)> &watch)
+int runVelarune(int argc, char *argv[])
 {
     QApplication::setApplicationName(QStringLiteral("Velarune"));
     QApplication::setApplicationVersion(QStringLiteral(VELARUNE_VERSION));
@@ -21,9 +22,8 @@ int runVelarune(int argc, char *argv[], const std::function<void(ProgramFlow &)>
     // Every window, its menu bar and the message boxes share the window font; one font
     // fewer to load also shortens the start-up.
     QApplication::setFont(windowFont());
+    installAccessibleInterfaces();
     frmStartup startup;
-    if (watch)
-        watch(startup.flow());
     startup.Form_Load();
     return app.exec();
 }

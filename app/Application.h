@@ -1,10 +1,5 @@
 #pragma once
 
-#include <functional>
-
-class ProgramFlow;
-
 // Starts the program: creates the application object, runs the start-up sequence and
-// then serves window events until the program ends. `watch`, if given, gets the flow
-// before the start-up sequence runs; benchmarks follow the program through it.
-int runVelarune(int argc, char *argv[], const std::function<void(ProgramFlow &)> &watch = {});
+// then serves window events until the program ends.
+int runVelarune(int argc, char *argv[]);

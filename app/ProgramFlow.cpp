@@ -1,11 +1,9 @@
 #include "app/ProgramFlow.h"
-#include "forms/common/MessageBox.h"
 #include "forms/frmDisplay/ReadingAssembly.h"
 #include "forms/frmDisplay/frmDisplay.h"
 #include "forms/frmFarewell/frmFarewell.h"
 #include "forms/frmMain/frmMain.h"
 #include "reading/Reading.h"
-#include "system/Steps.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -19,9 +17,8 @@ void ProgramFlow::endProcessAtOnce()
     std::_Exit(EXIT_SUCCESS);
 }
 
-ProgramFlow::ProgramFlow(StartupWindow &startup, EndProcess endProcess)
-    : m_startup(startup)
-    , m_endProcess(std::move(endProcess))
+ProgramFlow::ProgramFlow(EndProcess endProcess)
+    : m_endProcess(std::move(endProcess))
 {
 }
 
@@ -68,23 +65,22 @@ void ProgramFlow::makeReading(int monthPosition, int dayPosition)
     // A date the lists cannot give makes no sign: the last reading's sign stands.
     if (const auto sign = SunSignFromDate(monthPosition, dayPosition))
         m_lastSign = sign;
-    runStep([this] { loadReadingWindow(); });
-    if (m_reading && m_lastSign)
-        writeReading(*m_reading, Reading::of(*m_lastSign), m_pictures);
-    runStep([this] { if (m_reading) m_reading->show(); });
+    frmDisplay *reading = loadReadingWindow();
+    if (m_lastSign)
+        writeReading(reading->readingView(), Reading::of(*m_lastSign), m_pictures);
+    reading->show();
     // The input window goes only once the reading window stands in its place.
-    runStep([this] { if (m_input && m_reading && m_reading->isVisible()) m_input->hide(); });
-    m_startup.Hide();
-    runStep([this] { loadFarewellWindow()->hide(); }); // loaded for its load step alone
+    if (m_input)
+        m_input->hide();
+    loadFarewellWindow()->hide(); // loaded for its load step alone
 }
 
 void ProgramFlow::goBack()
 {
-    runStep([this] { loadInputWindow()->show(); });
+    loadInputWindow()->show();
     if (m_reading)
         m_reading->unload(LeaveReason::Back);
-    m_startup.Hide();
-    runStep([this] { loadFarewellWindow()->hide(); }); // loaded for its load step alone
+    loadFarewellWindow()->hide(); // loaded for its load step alone
 }
 
 void ProgramFlow::mainWindowUnloading(MainWindow *window, LeaveReason reason)
@@ -92,21 +88,14 @@ void ProgramFlow::mainWindowUnloading(MainWindow *window, LeaveReason reason)
     forget(window);
     if (reason == LeaveReason::ProgramEnd)
         return; // the program is going down: no farewell to show
-    m_startup.Hide();
-    // Back hides the farewell window again at once: it is not for the user. Shown and
-    // hidden in one go, a window manager may put it on the screen after it was hidden.
+    // Back leaves the farewell window as it is, hidden: it is not for the user.
     if (reason == LeaveReason::Back)
         return;
-    runStep([this, window] {
-        // The closed window goes first. A window manager passes the focus on from a
-        // focused window that goes; going just after the farewell window came up, it
-        // could pass the focus to no window at all, away from the farewell window.
-        window->hide();
-        loadFarewellWindow()->showActive();
-    });
-    // Never leave the program running with no window to end it from.
-    if (!m_farewell || !m_farewell->isVisible())
-        UnloadAllAndEnd();
+    // The closed window goes first. A window manager passes the focus on from a focused
+    // window that goes; going just after the farewell window came up, it could pass the
+    // focus to no window at all, away from the farewell window.
+    window->hide();
+    loadFarewellWindow()->showActive();
 }
 
 void ProgramFlow::followUnloading(MainWindow *window)
@@ -129,10 +118,11 @@ void ProgramFlow::UnloadAllAndEnd()
         return; // an outer call is already unloading; it ends the process
     m_ending = true;
     // The reading window first: it can only be open while the input window is hidden.
-    // A window that fails to unload is passed over: the process ends all the same.
-    runStep([this] { if (m_reading) m_reading->unload(LeaveReason::ProgramEnd); });
-    runStep([this] { if (m_input) m_input->unload(LeaveReason::ProgramEnd); });
-    runStep([this] { if (m_farewell) m_farewell->close(); });
-    runStep([this] { m_startup.Form_Unload(); });
+    if (m_reading)
+        m_reading->unload(LeaveReason::ProgramEnd);
+    if (m_input)
+        m_input->unload(LeaveReason::ProgramEnd);
+    if (m_farewell)
+        m_farewell->close();
     m_endProcess();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/common/MainWindow.h"
-#include "forms/common/PaneClipboard.h"
+#include "forms/widgets/MainWindow.h"
+#include "forms/frmDisplay/PaneClipboard.h"
 #include "reading/PictureList.h"
 #include "reading/SunSign.h"
 
@@ -13,17 +13,6 @@
 class frmDisplay;
 class frmFarewell;
 class frmMain;
-
-// The start-up object as the flow sees it: loaded and hidden from the start to the end.
-class StartupWindow
-{
-public:
-    virtual void Hide() = 0;
-    virtual void Form_Unload() = 0;
-
-protected:
-    ~StartupWindow() = default;
-};
 
 // The flow between the program's windows, and the owner of what they share. It creates,
 // shows, hides and unloads the windows, makes the readings, and ends the program. Each
@@ -37,7 +26,7 @@ public:
     using EndProcess = std::function<void()>;
     static void endProcessAtOnce();
 
-    explicit ProgramFlow(StartupWindow &startup, EndProcess endProcess = endProcessAtOnce);
+    explicit ProgramFlow(EndProcess endProcess = endProcessAtOnce);
     ~ProgramFlow() override;
 
     // Loading a window creates it if it is not loaded yet; the window stays hidden.
@@ -59,7 +48,6 @@ private:
     void followUnloading(MainWindow *window);
     void forget(const MainWindow *window);
 
-    StartupWindow &m_startup;
     QPointer<frmMain> m_input;
     QPointer<frmDisplay> m_reading;
     QPointer<frmFarewell> m_farewell;

@@ -1,13 +1,12 @@
 #include "app/frmStartup.h"
-#include "forms/common/MessageBox.h"
+#include "forms/widgets/MessageBox.h"
 #include "forms/frmMain/frmMain.h"
 #include "links/CoBrand.h"
 #include "links/UpdateReminder.h"
 #include "system/Random.h"
-#include "system/Steps.h"
 
 frmStartup::frmStartup(ProgramFlow::EndProcess endProcess)
-    : m_flow(*this, std::move(endProcess))
+    : m_flow(std::move(endProcess))
 {
 }
 
@@ -20,15 +19,9 @@ void frmStartup::Form_Load()
     }
     Random::seedFromTimer();
     // Asked before any window is up, so the question stands alone.
-    runStep([] { UpdateReminder([](const QString &question) { return MessageBox::askYesNo(nullptr, question); }); });
-    runStep([this] { m_flow.loadInputWindow()->show(); });
-    Hide();
-    runStep([this] { CoBrand_Randomize(); });
-}
-
-void frmStartup::Form_Unload()
-{
-    m_flow.UnloadAllAndEnd();
+    UpdateReminder([](const QString &question) { return MessageBox::askYesNo(nullptr, question); });
+    m_flow.loadInputWindow()->show();
+    CoBrand_Randomize();
 }
 
 void frmStartup::CoBrand_Randomize()

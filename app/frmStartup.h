@@ -8,7 +8,7 @@
 // The program's start-up object, the first one made. It is never shown: its load step
 // runs the start-up sequence, and it stays loaded, hidden, until the program ends. It
 // holds the flow between the windows for the whole run.
-class frmStartup : public StartupWindow
+class frmStartup
 {
 public:
     explicit frmStartup(ProgramFlow::EndProcess endProcess = ProgramFlow::endProcessAtOnce);
@@ -18,10 +18,7 @@ public:
     // The start-up sequence: refuse a second copy, seed the random numbers, remind
     // about updates, show the input window and pick its offer banner.
     void Form_Load();
-    void Form_Unload() override;
     void CoBrand_Randomize();
-    // It is never on screen; hiding it is harmless.
-    void Hide() override {}
 
     qint16 intCoBrandRandomNumber = 0;
 

@@ -6,9 +6,10 @@
 // Run by bench/run, never by the test suite.
 //   bench_memory [checkpoint...]     default: 50 500 1000
 #include "PaintWatch.h"
+#include "Windows.h"
 #include "app/Application.h"
-#include "app/ProgramFlow.h"
 #include "forms/frmDisplay/frmDisplay.h"
+#include "forms/frmFarewell/frmFarewell.h"
 #include "forms/frmMain/frmMain.h"
 
 #include <QApplication>
@@ -28,8 +29,6 @@ extern Q_CORE_EXPORT quintptr qtHookData[];
 QT_END_NAMESPACE
 
 namespace {
-
-ProgramFlow *g_flow = nullptr; // the running program's flow
 
 constexpr int kPaintTimeoutMs = 5000;
 
@@ -70,22 +69,23 @@ private:
         if (m_readings > 0 && !m_onReading) {
             if (std::ranges::find(g_checkpoints, m_readings) != g_checkpoints.end())
                 report();
+            // The farewell window, loaded hidden by the last Back, ends the program.
             if (m_readings >= g_checkpoints.back())
-                g_flow->UnloadAllAndEnd();
+                findFarewellWindow()->close();
         }
         m_onReading = !m_onReading;
         if (m_onReading)
             step(isWindow<frmDisplay>, [this] { reading(); });
         else
-            step(isWindow<frmMain>, [] { g_flow->loadReadingWindow()->cmdBack_Click(); });
+            step(isWindow<frmMain>, [] { clickButton(shownWindow<frmDisplay>(), "cmdBack"); });
     }
 
     void reading()
     {
-        frmMain *input = g_flow->loadInputWindow();
+        frmMain *input = shownWindow<frmMain>();
         // Each month's reading has other pictures and texts, so a run sees them all.
         input->findChild<QComboBox *>(QStringLiteral("cboMonth"))->setCurrentIndex(m_readings % 12);
-        input->cmdCalculate_Click();
+        clickButton(input, "cmdCalculate");
         ++m_readings;
     }
 
@@ -106,6 +106,15 @@ private:
         QTimer::singleShot(0, qApp, std::move(action));
     }
 
+    static frmFarewell *findFarewellWindow()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *farewell = qobject_cast<frmFarewell *>(window))
+                return farewell;
+        }
+        return nullptr;
+    }
+
     void report() const
     {
         std::printf("memory %d %ld %ld %lld %lld\n", m_readings, residentKiB(), heapInUseKiB(),
@@ -122,7 +131,7 @@ private:
 void readAfterStartUp()
 {
     PaintWatch::arm(isWindow<frmMain>, [](QWidget *) {
-        g_flow->loadInputWindow()->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("Ada"));
+        shownWindow<frmMain>()->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("Ada"));
         static Run run;
         run.start();
     });
@@ -144,5 +153,5 @@ int main(int argc, char *argv[])
     qtHookData[3] = reinterpret_cast<quintptr>(&objectAdded);
     qtHookData[4] = reinterpret_cast<quintptr>(&objectRemoved);
     // The checkpoints are this benchmark's, not the program's.
-    return runVelarune(1, argv, [](ProgramFlow &flow) { g_flow = &flow; });
+    return runVelarune(1, argv);
 }

@@ -1,5 +1,5 @@
-// The program's own start-up, exactly as a user's launch runs it, ending by the program's
-// one way out as soon as the input window has first been painted. bench/run gives every
+// The program's own start-up, exactly as a user's launch runs it, ending the process as
+// the program's one way out does as soon as the input window has first been painted. bench/run gives every
 // launch fresh settings and runtime folders, so no update reminder is asked and no other
 // copy's lock is found.
 #include "Mark.h"
@@ -14,13 +14,11 @@ namespace {
 
 // Runs inside the application object's constructor, before the start-up sequence, so
 // the program's start itself stays untouched.
-ProgramFlow *g_flow = nullptr;
-
 void endAtFirstPaintOfInputWindow()
 {
     PaintWatch::arm(isWindow<frmMain>, [](QWidget *) {
         printMark();
-        g_flow->UnloadAllAndEnd();
+        ProgramFlow::endProcessAtOnce();
     });
 }
 
@@ -30,5 +28,5 @@ Q_COREAPP_STARTUP_FUNCTION(endAtFirstPaintOfInputWindow)
 
 int main(int argc, char *argv[])
 {
-    return runVelarune(argc, argv, [](ProgramFlow &flow) { g_flow = &flow; });
+    return runVelarune(argc, argv);
 }

@@ -2,6 +2,7 @@
 // through the windows as the median of many in one process. Run by bench/run, never by
 // the test suite.
 #include "PaintWatch.h"
+#include "Windows.h"
 #include "app/frmStartup.h"
 #include "forms/frmDisplay/frmDisplay.h"
 #include "forms/frmMain/frmMain.h"
@@ -101,12 +102,14 @@ private:
 qint64 BenchTimings::reading(int month)
 {
     m_month->setCurrentIndex(month % 12);
-    return nanosecondsUntilPainted(isWindow<frmDisplay>, [this] { m_input->cmdCalculate_Click(); });
+    return nanosecondsUntilPainted(isWindow<frmDisplay>, [this] { clickButton(m_input, "cmdCalculate"); });
 }
 
 qint64 BenchTimings::back()
 {
-    return nanosecondsUntilPainted(isWindow<frmMain>, [this] { m_program.flow().loadReadingWindow()->cmdBack_Click(); });
+    return nanosecondsUntilPainted(isWindow<frmMain>, [this] {
+        clickButton(m_program.flow().loadReadingWindow(), "cmdBack");
+    });
 }
 
 void BenchTimings::initTestCase()

@@ -1,5 +1,4 @@
 #include "links/CoBrand.h"
-#include "reading/Content.h"
 
 #include <cmath>
 
@@ -15,13 +14,3 @@ std::optional<Offer> offerBroughtToFront(int number)
     return number % 2 == 1 ? Offer::CoBranding : Offer::FullBranding;
 }
 
-QString forumInvitationCaption()
-{
-    return contentText(QStringLiteral("ui/promo-forum"));
-}
-
-QString offerCaption(Offer offer)
-{
-    return contentText(offer == Offer::CoBranding ? QStringLiteral("ui/promo-co-branding")
-                                                  : QStringLiteral("ui/promo-full-branding"));
-}

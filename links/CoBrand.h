@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <optional>
 
 // The two offers that share one spot on the input and the reading window.
@@ -13,6 +12,3 @@ int coBrandNumber(double r);
 // The offer that number brings to the front; none for 7 (creation order stands).
 std::optional<Offer> offerBroughtToFront(int coBrandNumber);
 
-// Captions of the link labels.
-QString forumInvitationCaption();
-QString offerCaption(Offer offer);

@@ -2,9 +2,12 @@
 #include "links/Addresses.h"
 
 #include <QDesktopServices>
+#include <QLoggingCategory>
 #include <QUrl>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcLinks, "velarune.links")
 
 struct LinkRow {
     LinkTarget target;
@@ -37,8 +40,13 @@ void OpenWebPage(const QString &address)
     // Strict parsing: an address that is not already well-formed is refused rather
     // than guessed at. The desktop service starts the browser without a shell.
     const QUrl url(address, QUrl::StrictMode);
-    if (url.isValid() && !url.isRelative())
-        QDesktopServices::openUrl(url);
+    // The query stays out of the log: a referral's query holds the names and addresses
+    // the user typed.
+    const QString shown = url.toString(QUrl::RemoveQuery);
+    if (!url.isValid() || url.isRelative())
+        qCWarning(lcLinks, "Not opened, not a whole web address: %s", qUtf8Printable(shown));
+    else if (!QDesktopServices::openUrl(url))
+        qCWarning(lcLinks, "The desktop did not open %s", qUtf8Printable(shown));
 }
 
 void OpenLink(LinkTarget target)

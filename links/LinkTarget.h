@@ -20,5 +20,6 @@ QString linkAddress(LinkTarget target);
 void OpenLink(LinkTarget target);
 
 // Opens any address in the user's browser. Returns at once; a page that cannot be
-// opened (no browser, malformed address) goes unreported. Nothing passes through a shell.
+// opened (no browser, malformed address) is logged and not shown to the user. Nothing
+// passes through a shell.
 void OpenWebPage(const QString &address);

@@ -1,7 +1,11 @@
 #include "reading/PictureList.h"
 #include "reading/tables/PictureKeys.h"
 
+#include <QLoggingCategory>
+
 namespace {
+
+Q_LOGGING_CATEGORY(lcResources, "velarune.resources")
 
 // The stored sizes of each picture, as Qt names high-DPI files: "aries@2x.jpg".
 struct Variant {
@@ -37,7 +41,9 @@ QImage PictureList::picture(int position, qreal devicePixelRatio) const
     if (image.isNull()) {
         QString name = key(position);
         name.insert(name.lastIndexOf(QLatin1Char('.')), variant.suffix);
-        image.load(QStringLiteral(":/pictures/%1/%2").arg(m_folder, name), "JPEG");
+        const QString path = QStringLiteral(":/pictures/%1/%2").arg(m_folder, name);
+        if (!image.load(path, "JPEG"))
+            qCWarning(lcResources, "Could not read the built-in picture %s", qUtf8Printable(path));
         image.setDevicePixelRatio(variant.ratio);
     }
     return image;

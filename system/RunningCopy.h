@@ -20,5 +20,6 @@ public:
     static QString lockFilePath();
 
 private:
+    QString m_path;
     std::unique_ptr<QLockFile> m_lock;
 };

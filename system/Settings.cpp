@@ -1,8 +1,11 @@
 #include "system/Settings.h"
 
+#include <QLoggingCategory>
 #include <QSettings>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcSettings, "velarune.settings")
 
 QSettings store()
 {
@@ -14,7 +17,10 @@ QSettings store()
 
 QString Settings::value(const char *key)
 {
-    const QVariant stored = store().value(QLatin1String(key));
+    const QSettings settings = store();
+    if (settings.status() != QSettings::NoError)
+        qCWarning(lcSettings, "Could not read %s", qUtf8Printable(settings.fileName()));
+    const QVariant stored = settings.value(QLatin1String(key));
     return stored.typeId() == QMetaType::QString ? stored.toString() : QString();
 }
 
@@ -23,4 +29,6 @@ void Settings::setValue(const char *key, const QString &text)
     QSettings settings = store();
     settings.setValue(QLatin1String(key), text);
     settings.sync();
+    if (settings.status() != QSettings::NoError)
+        qCWarning(lcSettings, "Could not store %s in %s", key, qUtf8Printable(settings.fileName()));
 }

@@ -9,7 +9,7 @@ inline constexpr char kLastReminderDate[] = "LastReminderDate";
 
 // The stored text, or an empty one when nothing (readable) is stored.
 QString value(const char *key);
-// Stores the text; a store that cannot be written is left as it is.
+// Stores the text; a store that cannot be written is left as it is, and logged.
 void setValue(const char *key, const QString &text);
 
 } // namespace Settings

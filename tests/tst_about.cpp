@@ -1,4 +1,4 @@
-#include "forms/common/Twips.h"
+#include "forms/look/Twips.h"
 #include "forms/frmAbout/frmAbout.h"
 #include "links/Addresses.h"
 #include "reading/Content.h"

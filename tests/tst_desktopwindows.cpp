@@ -1,5 +1,5 @@
 #include "system/Settings.h"
-#include "forms/common/MessageBox.h"
+#include "forms/widgets/MessageBox.h"
 #include "forms/frmAbout/frmAbout.h"
 #include "forms/menus/MenuBars.h"
 #include "system/RunningCopy.h"
@@ -81,9 +81,9 @@ const struct {
     void (*bringUp)();
 } dialogs[] = {
     {"About from the input window", Owner::Input,
-     [] { menuCommand(Kit::inputWindow(), "mnuAbout")->trigger(); }},
+     [] { Kit::child<QAction>(Kit::inputWindow(), "mnuAbout")->trigger(); }},
     {"About from the reading window", Owner::Reading,
-     [] { menuCommand(Kit::readingWindow(), "mnuAbout")->trigger(); }},
+     [] { Kit::child<QAction>(Kit::readingWindow(), "mnuAbout")->trigger(); }},
     {"input check", Owner::Input, [] { clickChild(Kit::inputWindow(), "cmdCalculate"); }},
     {"refer-a-friend check", Owner::Farewell,
      [] { clickChild(Kit::farewellWindow(), "cmdSubmit"); }},

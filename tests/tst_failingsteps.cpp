@@ -1,66 +1,88 @@
 #include "forms/frmDisplay/ReadingAssembly.h"
-#include "forms/frmDisplay/ReadingSlots.h"
-#include "reading/Reading.h"
+#include "forms/widgets/ReadOnlyPane.h"
+#include "reading/tables/PictureKeys.h"
+#include "system/RunningCopy.h"
+#include "system/Settings.h"
+#include "tests/support/MessageAnswers.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/WindowCleanup.h"
 
+#include <QLabel>
+#include <QLockFile>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
-#include <stdexcept>
 
-// A step of a handler that fails is skipped and the next one runs: the program goes on.
-// Each test makes one step of a real handler fail, the way a step can: something it
-// calls throws.
+// A step that fails is logged, and the next step runs: the program goes on. Each test
+// makes one real thing fail the way it fails on a desktop, then checks what ran after
+// it and what the log says.
 class TestFailingSteps : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
 
-    void readingWritesTheSlotsAfterOneThatFails();
-    void backGoesOnWhenTheReadingWindowsUnloadFails();
-    void closeBoxGoesOnWhenTheUnloadHandlingFails();
+    void startsWhenTheUpdatePageDoesNotOpen();
+    void startsWhenTheSettingsCannotBeStored();
+    void readingGoesOnPastAPictureThatCannotBeRead();
+    void refusesWhenAnotherCopyHoldsTheLock();
+
+private:
+    QTemporaryDir m_folder;
 };
 
 namespace {
 
-// The reading window's slots as a reading writes them, one of which fails.
-class FailingSlots : public ReadingSlots
+// The log lines written while it lives, as "category: message"; they still reach the
+// usual output too.
+class LogLines
 {
 public:
-    explicit FailingSlots(const char *failing) : m_failing(failing) {}
+    LogLines() { s_previous = qInstallMessageHandler(&LogLines::take); }
+    ~LogLines() { qInstallMessageHandler(s_previous); }
 
-    void setCaption(const char *slot, const QString &caption) override { write(slot, caption); }
-    QString caption(const char *slot) const override { return m_written.value(QLatin1String(slot)); }
-    void setPaneText(const char *slot, const QString &text) override { write(slot, text); }
-    void setPicture(const char *slot, const SharpPicture::Source &, const QString &subject) override
-    {
-        write(slot, subject);
-    }
-
-    QStringList written() const { return m_order; }
+    static QStringList lines;
 
 private:
-    void write(const char *slot, const QString &value)
+    static void take(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        if (qstrcmp(slot, m_failing) == 0)
-            throw std::runtime_error("this slot cannot be written");
-        m_order << QLatin1String(slot);
-        m_written.insert(QLatin1String(slot), value);
+        lines << QString::fromLatin1(context.category) + QStringLiteral(": ") + message;
+        s_previous(type, context, message);
     }
+    static inline QtMessageHandler s_previous = nullptr;
+};
+QStringList LogLines::lines;
 
-    const char *m_failing;
-    QStringList m_order;
-    QHash<QString, QString> m_written;
+// The one line of that category; fails the test if there is none or more.
+QString onlyLineOf(const char *category)
+{
+    const QStringList found = LogLines::lines.filter(QRegularExpression(
+        QStringLiteral("^%1: ").arg(QRegularExpression::escape(QLatin1String(category)))));
+    return found.size() == 1 ? found.first() : QStringLiteral("%1 lines: %2").arg(found.size()).arg(found.join(QLatin1Char('|')));
+}
+
+// A desktop whose browser cannot take an address: the handler for web addresses has no
+// way to receive one, so asking it to open a page fails.
+class PagesThatDoNotOpen : public QObject
+{
+    Q_OBJECT
+
+public:
+    PagesThatDoNotOpen() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "takesNoAddress"); }
+    ~PagesThatDoNotOpen() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+
+public slots:
+    void takesNoAddress() {}
 };
 
-// Makes every later unload handling of `window` fail, after the program's own has run.
-void failUnloadHandling(MainWindow *window)
+// Stores a reminder date long past, so the start-up asks about updates.
+void storeReminderDue()
 {
-    QObject::connect(window, &MainWindow::unloading, window, [](LeaveReason) {
-        throw std::runtime_error("the unload handling fails");
-    });
+    Settings::setValue(Settings::kLastReminderDate,
+                       QDate::currentDate().addDays(-30).toString(Qt::ISODate));
 }
 
 } // namespace
@@ -68,6 +90,13 @@ void failUnloadHandling(MainWindow *window)
 void TestFailingSteps::initTestCase()
 {
     QApplication::setQuitOnLastWindowClosed(false); // as the program runs
+    QVERIFY(m_folder.isValid());
+}
+
+void TestFailingSteps::init()
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_folder.filePath(QTest::currentTestFunction()));
+    LogLines::lines.clear();
 }
 
 void TestFailingSteps::cleanup()
@@ -76,51 +105,74 @@ void TestFailingSteps::cleanup()
     Kit::verifyNoWindowsLeft();
 }
 
-void TestFailingSteps::readingWritesTheSlotsAfterOneThatFails()
+void TestFailingSteps::startsWhenTheUpdatePageDoesNotOpen()
 {
-    FailingSlots destination("lblLN");
-    const PictureLists pictures;
-    writeReading(destination, Reading::of(SunSign::Gemini), pictures);
+    storeReminderDue();
+    PagesThatDoNotOpen desktop;
+    LogLines log;
 
-    const QStringList written = destination.written();
-    QCOMPARE(written.size(), 28); // all 29 but the one that failed
-    QVERIFY(!written.contains(QLatin1String("lblLN")));
-    QCOMPARE(written.at(3), QStringLiteral("lblLD")); // the next step ran
-    QCOMPARE(destination.caption("lblLD"), QStringLiteral("Wednesday"));
-    QCOMPARE(written.last(), QStringLiteral("picRPColor"));
+    const QList<MessageSeen> boxes = answeringMessages(QMessageBox::Yes, [] { Kit::startup().Form_Load(); });
+
+    QCOMPARE(boxes.size(), 1); // the reminder, answered yes
+    QVERIFY(Kit::loaded<frmMain>() && Kit::loaded<frmMain>()->isVisible()); // the next step ran
+    QCOMPARE(onlyLineOf("velarune.links"),
+             QStringLiteral("velarune.links: The desktop did not open ") + linkAddress(LinkTarget::UpdateDownload));
+    QCOMPARE(Settings::value(Settings::kLastReminderDate), QDate::currentDate().toString(Qt::ISODate));
 }
 
-void TestFailingSteps::backGoesOnWhenTheReadingWindowsUnloadFails()
+void TestFailingSteps::startsWhenTheSettingsCannotBeStored()
 {
-    Kit::askForReading(QStringLiteral("ADA"), 6, 10, 1990);
-    frmDisplay *reading = Kit::loaded<frmDisplay>();
-    QVERIFY(reading && reading->isVisible());
-    failUnloadHandling(reading);
+    // The settings folder's place is taken by a file: nothing can be stored there.
+    QFile blocking(m_folder.filePath(QStringLiteral("blocking")));
+    QVERIFY(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocking.fileName());
+    OpenedPages pages;
+    LogLines log;
 
-    QTest::mouseClick(Kit::child<QWidget>(reading, "cmdBack"), Qt::LeftButton);
+    const QList<MessageSeen> boxes = answeringMessages(QMessageBox::Yes, [] { Kit::startup().Form_Load(); });
 
-    QVERIFY(!Kit::loaded<frmDisplay>()); // the window went all the same
-    QVERIFY(Kit::inputWindow()->isVisible());
-    QVERIFY(Kit::loaded<frmFarewell>()); // the steps after it ran: the farewell window loaded
-    QVERIFY(!Kit::loaded<frmFarewell>()->isVisible());
-    QCOMPARE(Kit::processEnds(), 0);
-
-    Kit::askForReading(QStringLiteral("ADA"), 3, 21, 1990); // and the program goes on
-    QCOMPARE(Kit::shownSign(), QStringLiteral("Aries"));
+    QVERIFY(boxes.isEmpty()); // a first run as far as the reminder can tell: no question
+    QVERIFY(Kit::loaded<frmMain>() && Kit::loaded<frmMain>()->isVisible()); // the next step ran
+    QVERIFY2(onlyLineOf("velarune.settings").startsWith(QStringLiteral("velarune.settings: Could not store LastReminderDate in ")
+                                                         + blocking.fileName()),
+             qPrintable(onlyLineOf("velarune.settings")));
+    QVERIFY(pages.urls.isEmpty());
 }
 
-void TestFailingSteps::closeBoxGoesOnWhenTheUnloadHandlingFails()
+void TestFailingSteps::readingGoesOnPastAPictureThatCannotBeRead()
 {
-    frmMain *input = Kit::inputWindow();
-    input->show();
-    QVERIFY(QTest::qWaitForWindowExposed(input));
-    failUnloadHandling(input);
+    PictureLists pictures;
+    pictures.ImgTarotCard = PictureList(QStringLiteral("nowhere"), kCardPictureKeys);
+    const ReadingView &view = Kit::readingWindow()->readingView();
+    LogLines log;
 
-    input->close();
+    writeReading(view, Reading::of(SunSign::Gemini), pictures);
 
+    // Both card pictures stay empty; what comes after each was written.
+    QVERIFY(view.picTarotCard.label->pixmap().isNull());
+    QVERIFY(view.picRPTarotCard.label->pixmap().isNull());
+    QCOMPARE(view.txtAboutTC->toPlainText(), Reading::of(SunSign::Gemini).signCard.meaning);
+    QCOMPARE(view.txtRCAbout->toPlainText(), Reading::of(SunSign::Gemini).planetCard.color.description);
+    QVERIFY(!view.picRPColor.label->pixmap().isNull());
+    const QStringList missing = LogLines::lines.filter(QStringLiteral("velarune.resources: Could not read the built-in picture :/pictures/nowhere/"));
+    QCOMPARE(missing.size(), 2); // each card once
+}
+
+void TestFailingSteps::refusesWhenAnotherCopyHoldsTheLock()
+{
+    QLockFile otherCopy(RunningCopy::lockFilePath());
+    QVERIFY(otherCopy.tryLock(0));
+    LogLines log;
+
+    const QList<MessageSeen> boxes = answeringMessages(QMessageBox::Ok, [] { Kit::startup().Form_Load(); });
+
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().text, QStringLiteral("Application is already running"));
+    QCOMPARE(Kit::processEnds(), 1); // the next step ran: the program ended
     QVERIFY(!Kit::loaded<frmMain>());
-    QVERIFY(Kit::loaded<frmFarewell>() && Kit::loaded<frmFarewell>()->isVisible());
-    QCOMPARE(Kit::processEnds(), 0); // going on, with the farewell window to end it from
+    QCOMPARE(onlyLineOf("velarune.lock"),
+             QStringLiteral("velarune.lock: Another copy holds ") + RunningCopy::lockFilePath());
 }
 
 QTEST_MAIN(TestFailingSteps)

@@ -1,5 +1,5 @@
 #include "tests/support/WindowCleanup.h"
-#include "forms/common/Twips.h"
+#include "forms/look/Twips.h"
 #include "forms/frmFarewell/FarewellFields.h"
 #include "forms/frmFarewell/frmFarewell.h"
 #include "links/Addresses.h"

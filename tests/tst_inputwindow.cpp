@@ -1,5 +1,5 @@
-#include "forms/common/Looks.h"
-#include "forms/common/Twips.h"
+#include "forms/look/Looks.h"
+#include "forms/look/Twips.h"
 #include "forms/menus/MenuBars.h"
 #include "links/LinkTarget.h"
 #include "tests/support/MessageAnswers.h"
@@ -645,7 +645,7 @@ void TestInputWindow::menuItemRunsTheButtonsProcedure()
 
     control<QLineEdit>("txtName")->setText(name);
     ModalAnswerer answerer;
-    menuCommand(input(), "mnuMayan")->trigger();
+    Kit::child<QAction>(input(), "mnuMayan")->trigger();
     QCOMPARE(answerer.texts(), messages);
     QCOMPARE(Kit::loaded<frmDisplay>() != nullptr, messages.isEmpty());
 }
@@ -702,7 +702,7 @@ void TestInputWindow::readingHidesInputAndLeavesEntries()
     QVERIFY(!Kit::loaded<frmFarewell>()->isVisible());
     QCOMPARE(Kit::shownSign(), QStringLiteral("Gemini"));
 
-    Kit::readingWindow()->cmdBack_Click();
+    Kit::click(Kit::readingWindow(), "cmdBack");
     QVERIFY(input()->isVisible());
     QCOMPARE(control<QLineEdit>("txtName")->text(), QStringLiteral("ZED"));
     QCOMPARE(control<QComboBox>("cboMonth")->currentText(), QStringLiteral("June"));
@@ -713,9 +713,9 @@ void TestInputWindow::readingHidesInputAndLeavesEntries()
 void TestInputWindow::dateWithoutASignKeepsTheLastSign()
 {
     Kit::askForReading(QStringLiteral("ZED"), 6, 10, 1975);
-    Kit::readingWindow()->cmdBack_Click();
+    Kit::click(Kit::readingWindow(), "cmdBack");
     control<QComboBox>("cboMonth")->setCurrentIndex(-1); // no month chosen: no sign
-    input()->cmdCalculate_Click();
+    Kit::click(input(), "cmdCalculate");
     QCOMPARE(Kit::child<QLabel>(Kit::readingWindow(), "lblYourSunSign")->text(), QStringLiteral("Gemini"));
 }
 
@@ -763,14 +763,14 @@ void TestInputWindow::commandOpensItsPageOncePerClick()
 void TestInputWindow::aboutCommandIsModal()
 {
     ModalAnswerer answerer;
-    menuCommand(input(), "mnuAbout")->trigger();
+    Kit::child<QAction>(input(), "mnuAbout")->trigger();
     QCOMPARE(answerer.otherModals, QStringList{"frmAbout"});
 }
 
 void TestInputWindow::exitUnloadsAndShowsFarewell()
 {
     OpenedPages pages;
-    menuCommand(input(), "mnuExit")->trigger();
+    Kit::child<QAction>(input(), "mnuExit")->trigger();
     QVERIFY(!Kit::loaded<frmMain>());
     QVERIFY(Kit::loaded<frmFarewell>() && Kit::loaded<frmFarewell>()->isVisible());
     QVERIFY(pages.urls.isEmpty());

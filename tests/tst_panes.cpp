@@ -1,6 +1,6 @@
-#include "forms/common/Looks.h"
-#include "forms/common/PaneClipboard.h"
-#include "forms/common/ReadOnlyPane.h"
+#include "forms/look/Looks.h"
+#include "forms/frmDisplay/PaneClipboard.h"
+#include "forms/widgets/ReadOnlyPane.h"
 #include "forms/frmDisplay/frmDisplay.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/WindowCleanup.h"
@@ -322,8 +322,8 @@ void TestPanes::everyPaneOfTheWindowTakesBackAnyPanesCopy()
     QFETCH(QString, other);
 
     frmDisplay *window = Kit::readingWindow();
-    window->setPaneText(QTest::currentDataTag(), kParagraph);
     auto *pane = Kit::child<ReadOnlyPane>(window, QTest::currentDataTag());
+    pane->setPlainText(kParagraph);
     copyFirstWord(pane);
     QCOMPARE(clipboard()->text(), QStringLiteral("Alpha"));
     raise(Kit::child<ReadOnlyPane>(window, qPrintable(other)), PaneEvent::MouseMove);
@@ -349,7 +349,7 @@ void TestPanes::newReadingAndClipboard()
         clipboard()->setText(kElsewhere);
     }
     const QString before = clipboard()->text();
-    Kit::readingWindow()->cmdBack_Click();
+    Kit::click(Kit::readingWindow(), "cmdBack");
     QCOMPARE(clipboard()->text(), before); // going back touches no pane
     Kit::askForReading(QStringLiteral("ADA"), 8, 1, 1990);
     QCOMPARE(clipboard()->text(), copiedFromPane ? QString() : kElsewhere);

@@ -1,4 +1,4 @@
-#include "forms/common/ProgramIcon.h"
+#include "forms/look/ProgramIcon.h"
 #include "forms/frmMain/frmMain.h"
 #include "tests/support/WindowCleanup.h"
 

@@ -1,9 +1,10 @@
-#include "forms/common/LinkLabel.h"
-#include "forms/common/Looks.h"
-#include "forms/common/ReadOnlyPane.h"
-#include "forms/common/Twips.h"
+#include "forms/widgets/LinkLabel.h"
+#include "forms/look/Looks.h"
+#include "forms/widgets/ReadOnlyPane.h"
+#include "forms/look/Twips.h"
 #include "forms/frmDisplay/frmDisplay.h"
-#include "forms/frmDisplay/ReadingAssembly.h"
+#include "forms/frmDisplay/ReadingView.h"
+#include "reading/Reading.h"
 #include "forms/menus/MenuBars.h"
 #include "links/LinkTarget.h"
 #include "reading/Content.h"
@@ -35,7 +36,6 @@ private slots:
     void frameHasItsColours_data();
     void frameHasItsColours();
 
-    void slotsAreWrittenInOrder();
     void readingFor21MarchFillsTheWindow();
     void thirdPageRepeatsTheFirst_data();
     void thirdPageRepeatsTheFirst();
@@ -119,39 +119,6 @@ private:
     QHash<const QObject *, QString> m_names;
 };
 
-// Stands in for the reading window and notes each write, in order. A caption read
-// back is marked, to tell a copied slot from one written afresh.
-class RecordingSlots : public ReadingSlots
-{
-public:
-    QStringList writes; // "slot: value"
-    QHash<QString, QImage> images;
-
-    void setCaption(const char *slot, const QString &caption) override { note(slot, caption); }
-    QString caption(const char *slot) const override
-    {
-        return QStringLiteral("read back ") + m_captions.value(QLatin1String(slot));
-    }
-    void setPaneText(const char *slot, const QString &text) override { note(slot, text); }
-    // Like the window's picture slots: a picture that cannot be had writes nothing.
-    void setPicture(const char *slot, const SharpPicture::Source &picture, const QString &subject) override
-    {
-        const QImage image = picture(1);
-        if (image.isNull())
-            return;
-        note(slot, QStringLiteral("picture of ") + subject);
-        images.insert(QLatin1String(slot), image);
-    }
-
-private:
-    void note(const char *slot, const QString &value)
-    {
-        writes << QLatin1String(slot) + QStringLiteral(": ") + value;
-        m_captions.insert(QLatin1String(slot), value);
-    }
-    QHash<QString, QString> m_captions;
-};
-
 const PictureList *listNamed(const PictureLists &lists, const QString &name)
 {
     if (name == QLatin1String("sign"))
@@ -209,9 +176,9 @@ void leaveReading(Leave how)
     frmDisplay *reading = Kit::readingWindow();
     switch (how) {
     case Leave::BackButton: QTest::mouseClick(Kit::child<QWidget>(reading, "cmdBack"), Qt::LeftButton); break;
-    case Leave::BackMenu: menuCommand(reading, "mnuBack")->trigger(); break;
+    case Leave::BackMenu: Kit::child<QAction>(reading, "mnuBack")->trigger(); break;
     case Leave::ExitButton: QTest::mouseClick(Kit::child<QWidget>(reading, "cmdExit"), Qt::LeftButton); break;
-    case Leave::ExitMenu: menuCommand(reading, "mnuExit")->trigger(); break;
+    case Leave::ExitMenu: Kit::child<QAction>(reading, "mnuExit")->trigger(); break;
     case Leave::CloseBox: reading->close(); break;
     }
 }
@@ -450,30 +417,6 @@ void TestReadingWindow::frameHasItsColours()
         QCOMPARE(frame->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
-void TestReadingWindow::slotsAreWrittenInOrder()
-{
-    PictureLists lists;
-    RecordingSlots recorder;
-    writeReading(recorder, Reading::of(SunSign::Aries), lists);
-
-    QStringList expected;
-    for (const ExpectedSlot &slot : aries()) {
-        const QString name = QLatin1String(slot.slot);
-        if (!slot.list) {
-            // Slots 18 and 22 are read back from slots 3 and 2.
-            const bool copied = name == QLatin1String("lblYourElement") || name == QLatin1String("lblRRP");
-            expected << name + QStringLiteral(": ") + (copied ? QStringLiteral("read back ") : QString()) + slot.value;
-            continue;
-        }
-        const QImage picture = listNamed(lists, QLatin1String(slot.list))->picture(slot.position);
-        if (picture.isNull())
-            continue; // a picture that cannot be had is skipped
-        expected << name + QStringLiteral(": picture of ") + slot.value;
-        QCOMPARE(recorder.images.value(name), picture);
-    }
-    QCOMPARE(recorder.writes, expected);
-}
-
 void TestReadingWindow::readingFor21MarchFillsTheWindow()
 {
     Kit::askForReading(QStringLiteral("ADA"), 3, 21, 1990);
@@ -563,7 +506,7 @@ void TestReadingWindow::sameDateGivesIdenticalWindows()
 
     Kit::askForReading(QStringLiteral("ADA"), month, day, 1904);
     const QStringList first = windowContents();
-    display()->cmdBack_Click();
+    Kit::click(display(), "cmdBack");
     Kit::askForReading(otherName, month, day, otherYear);
     QCOMPARE(windowContents(), first);
 }
@@ -592,7 +535,7 @@ void TestReadingWindow::anotherSignAfterBackLeavesNoTrace()
     Kit::askForReading(QStringLiteral("ADA"), firstMonth, firstDay, 1990);
     const QStringList firstValues = valuesOf(*SunSignFromDate(firstMonth - 1, firstDay - 1));
     control<QTabWidget>("SSTab1")->setCurrentIndex(2);
-    display()->cmdBack_Click();
+    Kit::click(display(), "cmdBack");
     Kit::askForReading(QStringLiteral("ADA"), secondMonth, secondDay, 1990);
     QCOMPARE(Kit::shownSign(), displayName(SunSign(secondSign)));
 
@@ -633,7 +576,7 @@ void TestReadingWindow::everyReadingOpensOnFirstTab()
     QCOMPARE(Kit::loaded<frmFarewell>()->isVisible(), farewellShown);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    Kit::inputWindow()->cmdCalculate_Click();
+    Kit::click(Kit::inputWindow(), "cmdCalculate");
     QVERIFY(Kit::loaded<frmDisplay>() && Kit::loaded<frmDisplay>()->isVisible());
     QCOMPARE(control<QTabWidget>("SSTab1")->currentIndex(), 0);
     QVERIFY(!Kit::loaded<frmFarewell>()->isVisible());
@@ -693,13 +636,13 @@ void TestReadingWindow::pictureSlotFitsItsImage()
     for (const QSize size : {image / 2, image}) {
         QImage shown(size, QImage::Format_RGB32);
         shown.fill(Qt::red);
-        display()->setPicture(slot, [shown](qreal) { return shown; }, QStringLiteral("Red"));
+        showPicture(PictureBox{picture}, [shown](qreal) { return shown; }, QStringLiteral("Red"));
         QCOMPARE(picture->geometry(), QRect(before.topLeft(), size + QSize(2, 2)));
         QCOMPARE(imageKey(picture->pixmap().toImage()), imageKey(shown));
     }
     QCOMPARE(picture->accessibleName(), QStringLiteral("Red"));
     // A picture that cannot be had leaves the slot as it was.
-    display()->setPicture(slot, [](qreal) { return QImage(); }, QStringLiteral("Nothing"));
+    showPicture(PictureBox{picture}, [](qreal) { return QImage(); }, QStringLiteral("Nothing"));
     QCOMPARE(picture->geometry(), before);
     QCOMPARE(picture->pixmap().size(), image);
     QCOMPARE(picture->accessibleName(), QStringLiteral("Red"));
@@ -723,8 +666,8 @@ void TestReadingWindow::valueLabelFitsItsText()
     auto *label = control<QLabel>(slot);
     const QRect before = label->geometry();
     for (const QString &text : {QStringLiteral("Sagittarius and Capricorn and Aquarius"), QStringLiteral("Ox")}) {
-        display()->setCaption(slot, text);
-        QCOMPARE(display()->caption(slot), text);
+        showCaption(label, text);
+        QCOMPARE(label->text(), text);
         QCOMPARE(label->pos(), before.topLeft());
         QCOMPARE(label->size(), wraps ? before.size() : label->sizeHint());
         if (!wraps)
@@ -760,7 +703,7 @@ void TestReadingWindow::controlPaintsAsInTheWindowBefore()
             painted = static_cast<ReadOnlyPane *>(painted)->verticalScrollBar();
         key = watch.paletteKey(painted);
         QVERIFY2(key != 0, "the control painted nothing");
-        display()->cmdBack_Click();
+        Kit::click(display(), "cmdBack");
     }
     QCOMPARE(paletteKeys[1], paletteKeys[0]);
 }
@@ -792,7 +735,7 @@ void TestReadingWindow::commandOpensItsPageOncePerClick()
 void TestReadingWindow::aboutCommandIsModal()
 {
     ModalAnswerer answerer;
-    menuCommand(display(), "mnuAbout")->trigger();
+    Kit::child<QAction>(display(), "mnuAbout")->trigger();
     QCOMPARE(answerer.otherModals, QStringList{"frmAbout"});
     QVERIFY(Kit::loaded<frmDisplay>());
 }
@@ -806,7 +749,7 @@ void TestReadingWindow::menuBarReadsAsDesigned()
         "mnuDonate &Donate", "mnuMakeMoney Make Money &Online",
     };
     QCOMPARE(Kit::menuRows(display()), designed);
-    QVERIFY(!menuCommand(display(), "mnuMakeMoney")->isEnabled());
+    QVERIFY(!Kit::child<QAction>(display(), "mnuMakeMoney")->isEnabled());
 }
 
 QTEST_MAIN(TestReadingWindow)

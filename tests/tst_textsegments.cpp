@@ -1,4 +1,4 @@
-#include "forms/common/TextSegments.h"
+#include "forms/accessibility/TextSegments.h"
 
 #include <QtTest>
 

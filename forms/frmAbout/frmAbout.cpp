@@ -1,12 +1,11 @@
 #include "forms/frmAbout/frmAbout.h"
-#include "system/Steps.h"
-#include "forms/common/FixedWindow.h"
-#include "forms/common/LinkLabel.h"
-#include "forms/common/Looks.h"
-#include "forms/common/ProgramIcon.h"
-#include "forms/common/ProgramTitle.h"
-#include "forms/common/StablePalette.h"
-#include "forms/common/Twips.h"
+#include "forms/look/FixedWindow.h"
+#include "forms/widgets/LinkLabel.h"
+#include "forms/look/Looks.h"
+#include "forms/look/ProgramIcon.h"
+#include "forms/look/ProgramTitle.h"
+#include "forms/look/StablePalette.h"
+#include "forms/look/Twips.h"
 #include "links/Addresses.h"
 #include "links/LinkTarget.h"
 #include "reading/Content.h"
@@ -123,11 +122,11 @@ void frmAbout::createButtonRow()
 
 void frmAbout::lblHomePage_Click()
 {
-    runStep([] { OpenLink(LinkTarget::HomePage); });
+    OpenLink(LinkTarget::HomePage);
 }
 
 // It sits under the full-branding paragraph, so it opens that offer.
 void frmAbout::lblCoBrand_Click()
 {
-    runStep([] { OpenLink(LinkTarget::FullBranding); });
+    OpenLink(LinkTarget::FullBranding);
 }

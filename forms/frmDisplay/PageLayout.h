@@ -1,6 +1,9 @@
 #pragma once
 
+#include "forms/frmDisplay/ReadingView.h"
+
 #include <span>
+#include <variant>
 
 class QFrame;
 class QWidget;
@@ -18,12 +21,17 @@ enum class ControlKind {
     Picture,        // picture slot with a thin border
 };
 
+// Where the window keeps a control that a reading writes; headings are kept nowhere.
+using ViewPlace = std::variant<std::monostate, QLabel *ReadingView::*, ReadOnlyPane *ReadingView::*,
+                               PictureBox ReadingView::*>;
+
 struct PageControl {
     const char *name;
     ControlKind kind;
     int left, top, width, height; // twips, within the frame
     // A heading's caption; for a value or a pane, the name of the heading above it.
     const char *text;
+    ViewPlace place = {};
     // What a screen reader calls a pane, when its heading alone does not tell it apart.
     const char *spokenName = nullptr;
 };
@@ -37,6 +45,7 @@ extern const std::span<const PageControl> kPlanetControls;  // tab 2, Frame2
 // A frame of the pages: panel coloured, light text, no caption.
 QFrame *createPanel(QWidget *parent, const char *name);
 
-// Creates the controls in `frame`, in table order. Until a reading writes them, value
-// labels and panes show their own names and picture slots are empty.
-void addControls(QFrame *frame, std::span<const PageControl> controls);
+// Creates the controls in `frame`, in table order, and keeps those a reading writes in
+// `view`. Until a reading writes them, value labels and panes show their own names and
+// picture boxes are empty.
+void addControls(QFrame *frame, std::span<const PageControl> controls, ReadingView &view);

@@ -1,7 +1,7 @@
 #include "forms/frmDisplay/ReadingAssembly.h"
-#include "system/Steps.h"
-#include "forms/frmDisplay/ReadingSlots.h"
+#include "forms/widgets/ReadOnlyPane.h"
 
+#include <QLabel>
 #include <variant>
 
 namespace {
@@ -10,63 +10,75 @@ using TextOf = QString (*)(const Reading &);
 struct PictureAt { const PictureList &list; int position; };
 using PictureOf = PictureAt (*)(const Reading &, const PictureLists &);
 
-struct Caption { TextOf text; };
-struct PaneText { TextOf text; };
-struct Picture { PictureOf picture; TextOf subject; };
-struct CopyOfCaption { const char *sourceSlot; }; // repeats a slot written before
+struct Caption { QLabel *ReadingView::*label; TextOf text; };
+struct PaneText { ReadOnlyPane *ReadingView::*pane; TextOf text; };
+struct Picture { PictureBox ReadingView::*box; PictureOf picture; TextOf subject; };
+// Repeats a caption written before.
+struct CopyOfCaption { QLabel *ReadingView::*label; QLabel *ReadingView::*source; };
 
-struct SlotRow {
-    const char *slot;
-    std::variant<Caption, PaneText, Picture, CopyOfCaption> value;
-};
+using SlotRow = std::variant<Caption, PaneText, Picture, CopyOfCaption>;
+
+using V = ReadingView;
 
 // In writing order.
 constexpr SlotRow kSlots[] = {
     // About your sun sign
-    {"lblYourSunSign", Caption{[](const Reading &r) { return displayName(r.sign); }}},
-    {"lblRP", Caption{[](const Reading &r) { return r.profile.rulingPlanet; }}},
-    {"lblElement", Caption{[](const Reading &r) { return r.profile.element; }}},
-    {"lblLN", Caption{[](const Reading &r) { return r.profile.luckyNumber; }}},
-    {"lblLD", Caption{[](const Reading &r) { return r.profile.luckyDay; }}},
-    {"lblComp", Caption{[](const Reading &r) { return r.profile.compatibility; }}},
-    {"lblBS", Caption{[](const Reading &r) { return r.profile.birthstone; }}},
-    {"txtPT", PaneText{[](const Reading &r) { return r.profile.positiveTraits; }}},
-    {"txtNT", PaneText{[](const Reading &r) { return r.profile.negativeTraits; }}},
-    {"picSunSign", Picture{[](const Reading &r, const PictureLists &p) {
-                               return PictureAt{p.IMGSunsignList, r.profile.signPicture}; },
-                           [](const Reading &r) { return displayName(r.sign); }}},
+    Caption{&V::lblYourSunSign, [](const Reading &r) { return displayName(r.sign); }},
+    Caption{&V::lblRP, [](const Reading &r) { return r.profile.rulingPlanet; }},
+    Caption{&V::lblElement, [](const Reading &r) { return r.profile.element; }},
+    Caption{&V::lblLN, [](const Reading &r) { return r.profile.luckyNumber; }},
+    Caption{&V::lblLD, [](const Reading &r) { return r.profile.luckyDay; }},
+    Caption{&V::lblComp, [](const Reading &r) { return r.profile.compatibility; }},
+    Caption{&V::lblBS, [](const Reading &r) { return r.profile.birthstone; }},
+    PaneText{&V::txtPT, [](const Reading &r) { return r.profile.positiveTraits; }},
+    PaneText{&V::txtNT, [](const Reading &r) { return r.profile.negativeTraits; }},
+    Picture{&V::picSunSign,
+            [](const Reading &r, const PictureLists &p) {
+                return PictureAt{p.IMGSunsignList, r.profile.signPicture};
+            },
+            [](const Reading &r) { return displayName(r.sign); }},
     // About your tarot card
-    {"lblTC", Caption{[](const Reading &r) { return r.signCard.name; }}},
-    {"picTarotCard", Picture{[](const Reading &r, const PictureLists &p) {
-                                 return PictureAt{p.ImgTarotCard, r.signCard.picture}; },
-                             [](const Reading &r) { return r.signCard.name; }}},
-    {"txtAboutTC", PaneText{[](const Reading &r) { return r.signCard.meaning; }}},
-    {"lblTKeywords", Caption{[](const Reading &r) { return r.signCard.keywords; }}},
-    {"lblTColor", Caption{[](const Reading &r) { return r.signCard.color.name; }}},
-    {"txtAboutTColor", PaneText{[](const Reading &r) { return r.signCard.color.description; }}},
-    {"picTarotCardColor", Picture{[](const Reading &r, const PictureLists &p) {
-                                      return PictureAt{p.IMGColor, r.signCard.color.swatch}; },
-                                  [](const Reading &r) { return r.signCard.color.name; }}},
+    Caption{&V::lblTC, [](const Reading &r) { return r.signCard.name; }},
+    Picture{&V::picTarotCard,
+            [](const Reading &r, const PictureLists &p) {
+                return PictureAt{p.ImgTarotCard, r.signCard.picture};
+            },
+            [](const Reading &r) { return r.signCard.name; }},
+    PaneText{&V::txtAboutTC, [](const Reading &r) { return r.signCard.meaning; }},
+    Caption{&V::lblTKeywords, [](const Reading &r) { return r.signCard.keywords; }},
+    Caption{&V::lblTColor, [](const Reading &r) { return r.signCard.color.name; }},
+    PaneText{&V::txtAboutTColor, [](const Reading &r) { return r.signCard.color.description; }},
+    Picture{&V::picTarotCardColor,
+            [](const Reading &r, const PictureLists &p) {
+                return PictureAt{p.IMGColor, r.signCard.color.swatch};
+            },
+            [](const Reading &r) { return r.signCard.color.name; }},
     // More about ruling planet & element: the element band
-    {"lblYourElement", CopyOfCaption{"lblElement"}},
-    {"lblYourTC", Caption{[](const Reading &r) { return r.elementEntry.suit; }}},
-    {"lblYourColor", Caption{[](const Reading &r) { return r.elementEntry.color.name; }}},
-    {"picElementColor", Picture{[](const Reading &r, const PictureLists &p) {
-                                    return PictureAt{p.IMGColor, r.elementEntry.color.swatch}; },
-                                [](const Reading &r) { return r.elementEntry.color.name; }}},
+    CopyOfCaption{&V::lblYourElement, &V::lblElement},
+    Caption{&V::lblYourTC, [](const Reading &r) { return r.elementEntry.suit; }},
+    Caption{&V::lblYourColor, [](const Reading &r) { return r.elementEntry.color.name; }},
+    Picture{&V::picElementColor,
+            [](const Reading &r, const PictureLists &p) {
+                return PictureAt{p.IMGColor, r.elementEntry.color.swatch};
+            },
+            [](const Reading &r) { return r.elementEntry.color.name; }},
     // ... and the ruling planet band
-    {"lblRRP", CopyOfCaption{"lblRP"}},
-    {"lblRTC", Caption{[](const Reading &r) { return r.planetCard.name; }}},
-    {"picRPTarotCard", Picture{[](const Reading &r, const PictureLists &p) {
-                                   return PictureAt{p.ImgTarotCard, r.planetCard.picture}; },
-                               [](const Reading &r) { return r.planetCard.name; }}},
-    {"txtRTCAbout", PaneText{[](const Reading &r) { return r.planetCard.meaning; }}},
-    {"lblRKeywords", Caption{[](const Reading &r) { return r.planetCard.keywords; }}},
-    {"txtRCAbout", PaneText{[](const Reading &r) { return r.planetCard.color.description; }}},
-    {"lblRC", Caption{[](const Reading &r) { return r.planetCard.color.name; }}},
-    {"picRPColor", Picture{[](const Reading &r, const PictureLists &p) {
-                               return PictureAt{p.IMGColor, r.planetCard.color.swatch}; },
-                           [](const Reading &r) { return r.planetCard.color.name; }}},
+    CopyOfCaption{&V::lblRRP, &V::lblRP},
+    Caption{&V::lblRTC, [](const Reading &r) { return r.planetCard.name; }},
+    Picture{&V::picRPTarotCard,
+            [](const Reading &r, const PictureLists &p) {
+                return PictureAt{p.ImgTarotCard, r.planetCard.picture};
+            },
+            [](const Reading &r) { return r.planetCard.name; }},
+    PaneText{&V::txtRTCAbout, [](const Reading &r) { return r.planetCard.meaning; }},
+    Caption{&V::lblRKeywords, [](const Reading &r) { return r.planetCard.keywords; }},
+    PaneText{&V::txtRCAbout, [](const Reading &r) { return r.planetCard.color.description; }},
+    Caption{&V::lblRC, [](const Reading &r) { return r.planetCard.color.name; }},
+    Picture{&V::picRPColor,
+            [](const Reading &r, const PictureLists &p) {
+                return PictureAt{p.IMGColor, r.planetCard.color.swatch};
+            },
+            [](const Reading &r) { return r.planetCard.color.name; }},
 };
 
 template<class... Ts>
@@ -74,31 +86,30 @@ struct Overloaded : Ts... { using Ts::operator()...; };
 template<class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>; // clang 14 has no aggregate deduction yet
 
-void writeSlot(ReadingSlots &destination, const SlotRow &row, const Reading &reading,
+void writeSlot(const ReadingView &view, const SlotRow &row, const Reading &reading,
                const PictureLists &pictures)
 {
     std::visit(Overloaded{
-                   [&](const Caption &c) { destination.setCaption(row.slot, c.text(reading)); },
-                   [&](const PaneText &p) { destination.setPaneText(row.slot, p.text(reading)); },
+                   [&](const Caption &c) { showCaption(view.*c.label, c.text(reading)); },
+                   [&](const PaneText &p) { (view.*p.pane)->setPlainText(p.text(reading)); },
                    [&](const Picture &p) {
-                       // Decoded only when the slot shows it, in the size its screen needs.
+                       // Decoded only when the box shows it, in the size its screen needs.
                        const PictureAt at = p.picture(reading, pictures);
                        const auto picture = [&list = at.list, position = at.position](qreal ratio) {
                            return list.picture(position, ratio);
                        };
-                       destination.setPicture(row.slot, picture, p.subject(reading));
+                       showPicture(view.*p.box, picture, p.subject(reading));
                    },
-                   [&](const CopyOfCaption &c) {
-                       destination.setCaption(row.slot, destination.caption(c.sourceSlot));
-                   },
+                   [&](const CopyOfCaption &c) { showCaption(view.*c.label, (view.*c.source)->text()); },
                },
-               row.value);
+               row);
 }
 
 } // namespace
 
-void writeReading(ReadingSlots &destination, const Reading &reading, const PictureLists &pictures)
+void writeReading(const ReadingView &view, const Reading &reading, const PictureLists &pictures)
 {
+    nameReadingAfterSign(view.SSTab1, displayName(reading.sign));
     for (const SlotRow &row : kSlots)
-        runStep([&] { writeSlot(destination, row, reading, pictures); });
+        writeSlot(view, row, reading, pictures);
 }

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "forms/frmDisplay/ReadingView.h"
 #include "reading/PictureList.h"
 #include "reading/Reading.h"
 
-class ReadingSlots;
-
-// Writes one reading into the reading window's 29 slots, in their fixed order: the
+// Writes one reading into the reading window's 29 places, in their fixed order: the
 // sun sign page first, then the tarot card page, then the ruling planet and element
-// page. Each slot is its own step: one that fails is skipped and keeps what it held,
-// and so does a picture slot whose picture cannot be had. The picture slots keep their
-// way back to `pictures`, to pick again on a screen of another scale: the lists must
-// outlive the window they are written into.
-void writeReading(ReadingSlots &destination, const Reading &reading, const PictureLists &pictures);
+// page. A picture box whose picture cannot be had keeps what it held, and the writing
+// goes on. The picture boxes keep their way back to `pictures`, to pick again on a
+// screen of another scale: the lists must outlive the window they are written into.
+void writeReading(const ReadingView &view, const Reading &reading, const PictureLists &pictures);

@@ -1,15 +1,15 @@
 #include "forms/frmDisplay/frmDisplay.h"
-#include "forms/common/Controls.h"
-#include "forms/common/FixedWindow.h"
-#include "forms/common/LinkLabel.h"
-#include "forms/common/Looks.h"
-#include "forms/common/PaneClipboard.h"
-#include "forms/common/ProgramIcon.h"
-#include "forms/common/ProgramTitle.h"
-#include "forms/common/PromoLabels.h"
-#include "forms/common/ReadOnlyPane.h"
-#include "forms/common/TabControl.h"
-#include "forms/common/Twips.h"
+#include "forms/widgets/Controls.h"
+#include "forms/look/FixedWindow.h"
+#include "forms/look/Looks.h"
+#include "forms/frmDisplay/PaneClipboard.h"
+#include "forms/look/ProgramIcon.h"
+#include "forms/look/ProgramTitle.h"
+#include "forms/widgets/LinkLabel.h"
+#include "forms/widgets/PromoLabels.h"
+#include "forms/widgets/ReadOnlyPane.h"
+#include "forms/widgets/TabControl.h"
+#include "forms/look/Twips.h"
 #include "forms/frmDisplay/PageLayout.h"
 #include "forms/menus/MenuBars.h"
 
@@ -24,7 +24,7 @@ frmDisplay::frmDisplay(PaneClipboard &paneClipboard, QWidget *parent)
 {
     setWindowTitle(programTitle());
     setWindowIcon(programIcon());
-    createMenuBar(this, kReadingWindowMenu);
+    m_menu = createMenuBar(this, kReadingWindowMenu);
     createControls();
     connectCommands();
     centreOnScreen(this);
@@ -49,40 +49,41 @@ void frmDisplay::createControls()
     createBottomStrip(client);
 }
 
-QFrame *frmDisplay::createPageFrame(TabControl *tabs, QWidget *page, const char *name,
-                                    int left, int top, int width, int height)
+QFrame *frmDisplay::createPageFrame(QWidget *page, const char *name, int left, int top,
+                                    int width, int height)
 {
     QFrame *frame = createPanel(page, name);
-    tabs->placeOnPage(frame, left, top, width, height);
+    m_view.SSTab1->placeOnPage(frame, left, top, width, height);
     return frame;
 }
 
 void frmDisplay::createPages(QWidget *client)
 {
-    auto *tabs = named(new TabControl(client), "SSTab1");
+    auto *tabs = m_view.SSTab1 = named(new TabControl(client), "SSTab1");
     tabs->setAccessibleName(QStringLiteral("Your reading")); // it hands the focus to its tabs
     // Tabs in the light grey of the buttons, so their captions stand out on black.
     paintColors(tabs, Colors::kLightGrey, Qt::black);
     setTwipsGeometry(tabs, 0, 960, 11655, 6255);
 
     QWidget *signPage = tabs->addPage(QStringLiteral("&About Your Sun Sign"));
-    QFrame *frame6 = createPageFrame(tabs, signPage, "Frame6", 120, 360, 11415, 5775);
+    QFrame *frame6 = createPageFrame(signPage, "Frame6", 120, 360, 11415, 5775);
     QFrame *frame4 = createPanel(frame6, "Frame4");
     setTwipsGeometry(frame4, 120, 120, 8175, 2175);
-    addControls(frame4, kProfileControls);
-    addControls(frame6, kSignControls);
+    addControls(frame4, kProfileControls, m_view);
+    addControls(frame6, kSignControls, m_view);
 
     QWidget *cardPage = tabs->addPage(QStringLiteral("About Your Tarot Card"));
-    addControls(createPageFrame(tabs, cardPage, "Frame3", 120, 360, 11415, 5775), kCardControls);
+    addControls(createPageFrame(cardPage, "Frame3", 120, 360, 11415, 5775), kCardControls, m_view);
 
     QWidget *planetPage = tabs->addPage(QStringLiteral("More About Ruling Planet && Element"));
-    addControls(createPageFrame(tabs, planetPage, "Frame1", 120, 360, 11415, 1335),
-                kElementControls);
-    addControls(createPageFrame(tabs, planetPage, "Frame2", 120, 1680, 11415, 4455),
-                kPlanetControls);
+    addControls(createPageFrame(planetPage, "Frame1", 120, 360, 11415, 1335), kElementControls,
+                m_view);
+    addControls(createPageFrame(planetPage, "Frame2", 120, 1680, 11415, 4455), kPlanetControls,
+                m_view);
 
     tabs->setCurrentIndex(0);
-    for (ReadOnlyPane *pane : tabs->findChildren<ReadOnlyPane *>())
+    for (ReadOnlyPane *pane : {m_view.txtPT, m_view.txtNT, m_view.txtAboutTC, m_view.txtAboutTColor,
+                               m_view.txtRTCAbout, m_view.txtRCAbout})
         m_paneClipboard.watch(pane);
 }
 
@@ -95,28 +96,18 @@ void frmDisplay::createBottomStrip(QWidget *client)
     // The full-branding offer is always the one in front.
     createOfferPair(strip, Offer::FullBranding, 120, 180, 8895, 495);
 
-    setTwipsGeometry(createCommandButton("cmdExit", QStringLiteral("&Exit"), strip), 9120, 240, 1215, 375);
-    setTwipsGeometry(createCommandButton("cmdBack", QStringLiteral("&Back"), strip), 10440, 240, 1095, 375);
+    cmdExit = createCommandButton("cmdExit", QStringLiteral("&Exit"), strip);
+    setTwipsGeometry(cmdExit, 9120, 240, 1215, 375);
+    cmdBack = createCommandButton("cmdBack", QStringLiteral("&Back"), strip);
+    setTwipsGeometry(cmdBack, 10440, 240, 1095, 375);
 }
 
 void frmDisplay::connectCommands()
 {
-    const struct { const char *button; void (frmDisplay::*handler)(); } buttons[] = {
-        {"cmdBack", &frmDisplay::cmdBack_Click},
-        {"cmdExit", &frmDisplay::cmdExit_Click},
-    };
-    for (const auto &command : buttons) {
-        if (auto *button = findChild<QPushButton *>(QLatin1String(command.button)))
-            connect(button, &QPushButton::clicked, this, command.handler);
-    }
-    const struct { const char *item; void (frmDisplay::*handler)(); } menuItems[] = {
-        {"mnuBack", &frmDisplay::cmdBack_Click},
-        {"mnuExit", &frmDisplay::mnuExit_Click},
-    };
-    for (const auto &command : menuItems) {
-        if (QAction *item = menuCommand(this, command.item))
-            connect(item, &QAction::triggered, this, command.handler);
-    }
+    connect(cmdBack, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmDisplay::cmdExit_Click);
+    connect(m_menu.mnuBack, &QAction::triggered, this, &frmDisplay::cmdBack_Click);
+    connect(m_menu.mnuExit, &QAction::triggered, this, &frmDisplay::mnuExit_Click);
 }
 
 void frmDisplay::cmdBack_Click()
@@ -132,43 +123,4 @@ void frmDisplay::cmdExit_Click()
 void frmDisplay::mnuExit_Click()
 {
     unload(LeaveReason::FileExit);
-}
-
-void frmDisplay::setCaption(const char *slot, const QString &caption)
-{
-    auto *label = findChild<QLabel *>(QLatin1String(slot));
-    if (!label)
-        return;
-    label->setText(caption);
-    // A screen reader says which sign the reading is for as the window opens.
-    auto *tabs = findChild<QWidget *>(QStringLiteral("SSTab1"));
-    if (tabs && qstrcmp(slot, "lblYourSunSign") == 0)
-        tabs->setAccessibleName(QStringLiteral("Your reading for %1").arg(caption));
-    if (!label->wordWrap())
-        label->adjustSize(); // keeps its left and top edges
-}
-
-QString frmDisplay::caption(const char *slot) const
-{
-    const auto *label = findChild<QLabel *>(QLatin1String(slot));
-    return label ? label->text() : QString();
-}
-
-void frmDisplay::setPaneText(const char *slot, const QString &text)
-{
-    if (auto *pane = findChild<ReadOnlyPane *>(QLatin1String(slot)))
-        pane->setPlainText(text);
-}
-
-void frmDisplay::setPicture(const char *slot, const SharpPicture::Source &picture,
-                            const QString &subject)
-{
-    auto *box = findChild<QLabel *>(QLatin1String(slot));
-    if (!box)
-        return;
-    const QSize size = SharpPicture::show(box, picture);
-    if (size.isEmpty())
-        return;
-    box->resize(size + QSize(2, 2) * box->frameWidth());
-    box->setAccessibleName(subject);
 }

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "forms/common/MainWindow.h"
-#include "forms/common/PaneClipboard.h"
-#include "forms/frmDisplay/ReadingSlots.h"
+#include "forms/frmDisplay/PaneClipboard.h"
+#include "forms/frmDisplay/ReadingView.h"
+#include "forms/menus/MenuBars.h"
+#include "forms/widgets/MainWindow.h"
 
 class QFrame;
-class TabControl;
+class QPushButton;
 
-// The reading window: one reading on three tab pages. A reading fills and shows it;
-// it reports Back, and Exit, File > Exit and its close box unload it.
-class frmDisplay : public MainWindow, public ReadingSlots
+// The reading window: one reading on three tab pages. The flow writes a reading into
+// its view and shows it; the window reports Back, and Exit, File > Exit and its close
+// box unload it.
+class frmDisplay : public MainWindow
 {
     Q_OBJECT
 
@@ -17,28 +19,29 @@ public:
     // `paneClipboard` is the clipboard rule of the panes; it outlives the window.
     explicit frmDisplay(PaneClipboard &paneClipboard, QWidget *parent = nullptr);
 
-    void cmdBack_Click();
-    void cmdExit_Click();
-    void mnuExit_Click();
-
-    // The slots a reading writes.
-    void setCaption(const char *slot, const QString &caption) override;
-    QString caption(const char *slot) const override;
-    void setPaneText(const char *slot, const QString &text) override;
-    void setPicture(const char *slot, const SharpPicture::Source &picture,
-                    const QString &subject) override;
+    // The places a reading writes.
+    const ReadingView &readingView() const { return m_view; }
 
 signals:
     // Back, by its button or its menu item: the input window is wanted again.
     void backRequested();
+
+private slots:
+    void cmdBack_Click();
+    void cmdExit_Click();
+    void mnuExit_Click();
 
 private:
     void createControls();
     void createPages(QWidget *client);
     void createBottomStrip(QWidget *client);
     void connectCommands();
-    QFrame *createPageFrame(TabControl *tabs, QWidget *page, const char *name, int left,
-                            int top, int width, int height);
+    QFrame *createPageFrame(QWidget *page, const char *name, int left, int top, int width,
+                            int height);
 
     PaneClipboard &m_paneClipboard;
+    MenuCommands m_menu;
+    ReadingView m_view;
+    QPushButton *cmdExit = nullptr;
+    QPushButton *cmdBack = nullptr;
 };

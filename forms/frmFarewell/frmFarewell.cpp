@@ -1,15 +1,14 @@
 #include "forms/frmFarewell/frmFarewell.h"
 #include "forms/frmFarewell/FarewellFields.h"
-#include "forms/common/Controls.h"
+#include "forms/widgets/Controls.h"
 #include "system/Random.h"
-#include "system/Steps.h"
-#include "forms/common/FixedWindow.h"
-#include "forms/common/LinkLabel.h"
-#include "forms/common/Looks.h"
-#include "forms/common/MessageBox.h"
-#include "forms/common/ProgramIcon.h"
-#include "forms/common/ProgramTitle.h"
-#include "forms/common/Twips.h"
+#include "forms/look/FixedWindow.h"
+#include "forms/widgets/LinkLabel.h"
+#include "forms/look/Looks.h"
+#include "forms/widgets/MessageBox.h"
+#include "forms/look/ProgramIcon.h"
+#include "forms/look/ProgramTitle.h"
+#include "forms/look/Twips.h"
 #include "links/LinkTarget.h"
 #include "links/TellAFriend.h"
 #include "reading/Content.h"
@@ -140,10 +139,10 @@ void frmFarewell::createHeading()
     titleFont.setPointSize(18);
     addLabel(this, "Label1", windowTitle(), titleFont);
 
-    QLabel *picture = addLabel(this, "Picture1", QString(), windowFont());
-    showProgramIcon(picture);
-    picture->setAccessibleName(QStringLiteral("Velarune icon"));
-    picture->setFocusPolicy(Qt::TabFocus); // a picture box is a stop in the tab order
+    m_picture = addLabel(this, "Picture1", QString(), windowFont());
+    showProgramIcon(m_picture);
+    m_picture->setAccessibleName(QStringLiteral("Velarune icon"));
+    m_picture->setFocusPolicy(Qt::TabFocus); // a picture box is a stop in the tab order
 
     m_appeal = addLabel(this, "Label2", QString(), uiFont(9.75, FontWeight::Bold), true);
 
@@ -153,11 +152,11 @@ void frmFarewell::createHeading()
     m_check1->setCursor(Qt::PointingHandCursor);
     connect(m_check1, &QCheckBox::toggled, this, &frmFarewell::Check1_Click);
 
-    auto *close = placed(new QPushButton(QStringLiteral("E&xit"), this), "cmdClose");
-    close->setAccessibleName(QStringLiteral("Exit"));
-    close->setAutoDefault(true); // Enter presses the button that has the focus
-    connect(close, &QPushButton::clicked, this, &frmFarewell::endRequested);
-    close->setFocus();
+    m_close = placed(new QPushButton(QStringLiteral("E&xit"), this), "cmdClose");
+    m_close->setAccessibleName(QStringLiteral("Exit"));
+    m_close->setAutoDefault(true); // Enter presses the button that has the focus
+    connect(m_close, &QPushButton::clicked, this, &frmFarewell::endRequested);
+    m_close->setFocus();
 }
 
 QGroupBox *frmFarewell::addFrame(const char *name, const QString &caption)
@@ -197,10 +196,10 @@ void frmFarewell::createReferralFrame()
                                           line.name, line.placeholder);
     }
 
-    auto *submit = placed(new QPushButton(QStringLiteral("Refer A Friend &Now"), frame), "cmdSubmit");
-    submit->setFont(windowFont());
-    submit->setAutoDefault(true);
-    connect(submit, &QPushButton::clicked, this, &frmFarewell::cmdSubmit_Click);
+    m_submit = placed(new QPushButton(QStringLiteral("Refer A Friend &Now"), frame), "cmdSubmit");
+    m_submit->setFont(windowFont());
+    m_submit->setAutoDefault(true);
+    connect(m_submit, &QPushButton::clicked, this, &frmFarewell::cmdSubmit_Click);
 
     auto *message = new QPlainTextEdit(frame);
     message->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -219,26 +218,22 @@ void frmFarewell::createDownloadFrame()
                             "lblGoToHome");
     setTextColor(goToHome, Colors::kYellow);
     connect(goToHome, &LinkLabel::clicked, this,
-            [] { runStep([] { OpenLink(LinkTarget::ProductRange); }); });
+            [] { OpenLink(LinkTarget::ProductRange); });
 }
 
 void frmFarewell::setTabOrderAsDesigned()
 {
-    const char *const order[] = {"cmdClose", "Check1", "Picture1", "txtName", "cmdSubmit",
-                                 "txtEmail", "txtFriendEmail", "txtFriendName", "txtMessage"};
-    QWidget *previous = nullptr;
-    for (const char *name : order) {
-        QWidget *next = findChild<QWidget *>(QLatin1String(name));
-        if (previous)
-            setTabOrder(previous, next);
-        previous = next;
-    }
+    QWidget *const order[] = {m_close,      m_check1, m_picture,          m_form.name,
+                              m_submit,     m_form.email, m_form.friendEmail, m_form.friendName,
+                              m_form.message};
+    for (size_t stop = 1; stop < std::size(order); ++stop)
+        setTabOrder(order[stop - 1], order[stop]);
 }
 
 void frmFarewell::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    runStep([this] { emit endRequested(); });
+    emit endRequested();
 }
 
 bool frmFarewell::eventFilter(QObject *watched, QEvent *event)
@@ -281,7 +276,7 @@ bool frmFarewell::email_KeyPress(QWidget *field, const QKeyEvent *event)
 {
     if (event->text() != QLatin1String(" "))
         return false;
-    runStep([this] { MessageBox::critical(this, QStringLiteral("Email Address Cannot Contain Space")); });
+    MessageBox::critical(this, QStringLiteral("Email Address Cannot Contain Space"));
     field->setFocus();
     return true; // the space is dropped
 }
@@ -293,7 +288,7 @@ void frmFarewell::Check1_Click(bool checked)
     if (!checked)
         return;
     m_check1->setChecked(false);
-    runStep([] { OpenLink(LinkTarget::HomePage); });
+    OpenLink(LinkTarget::HomePage);
 }
 
 void frmFarewell::cmdSubmit_Click()
@@ -301,7 +296,6 @@ void frmFarewell::cmdSubmit_Click()
     const ReferralFields typed{fieldText(m_form.name), fieldText(m_form.email),
                                fieldText(m_form.message), fieldText(m_form.friendName),
                                fieldText(m_form.friendEmail)};
-    runStep([this, &typed] {
-        Submit(typed, [this](const QString &message) { MessageBox::critical(this, message); });
+    Submit(typed, [this](const QString &message) { MessageBox::critical(this, message);
     });
 }

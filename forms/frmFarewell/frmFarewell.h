@@ -7,6 +7,7 @@ class QCheckBox;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
+class QPushButton;
 
 // The number, 0 to 3, of the support appeal that a draw r from [0, 1) picks: each
 // quarter of the range picks one appeal, so each is equally likely.
@@ -60,6 +61,9 @@ private:
 
     ReferralForm m_form;
     QHash<const QObject *, QString> m_placeholders;
+    QLabel *m_picture = nullptr;
     QLabel *m_appeal = nullptr;
     QCheckBox *m_check1 = nullptr;
+    QPushButton *m_close = nullptr;
+    QPushButton *m_submit = nullptr;
 };

@@ -1,5 +1,4 @@
 #include "forms/frmMain/NameBox.h"
-#include "system/Steps.h"
 #include "forms/frmMain/NameFilter.h"
 
 #include <QAction>
@@ -26,20 +25,16 @@ void NameBox::enter(QStringView text)
 
 bool NameBox::typeIn(QStringView text)
 {
-    bool refusedAny = false;
-    runStep([&] {
-        const NameEdit edit = nameTextFilter(text, hasSelectedText());
-        refusedAny = edit.refused;
-        if (!edit.edits)
-            return;
+    const NameEdit edit = nameTextFilter(text, hasSelectedText());
+    if (edit.edits) {
         // One replacement, so a long text costs one edit and one undo step.
         const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
         int start = hasSelectedText() ? selectionStart() : cursorPosition();
         start -= int(std::min<qsizetype>(edit.erased, start));
         setSelection(start, end - start);
         insert(edit.inserted);
-    });
-    return refusedAny;
+    }
+    return edit.refused;
 }
 
 void NameBox::pasteFrom(QClipboard::Mode mode)
@@ -65,8 +60,7 @@ void NameBox::inputMethodEvent(QInputMethodEvent *event)
 {
     // What is being composed shows as it is; what the input method commits is filtered.
     // Backspaces in a commit widen what it replaces before the caret.
-    NameEdit edit;
-    runStep([&] { edit = nameTextFilter(event->commitString(), hasSelectedText()); });
+    const NameEdit edit = nameTextFilter(event->commitString(), hasSelectedText());
     const int caret = (hasSelectedText() ? selectionStart() : cursorPosition()) + event->replacementStart();
     const int erased = int(std::min<qsizetype>(edit.erased, std::max(caret, 0)));
     QInputMethodEvent filtered(event->preeditString(), event->attributes());

@@ -1,15 +1,15 @@
 #include "forms/frmMain/frmMain.h"
 #include "forms/frmMain/NameBox.h"
 #include "forms/frmMain/NameFilter.h"
-#include "forms/common/Controls.h"
-#include "forms/common/FixedWindow.h"
-#include "forms/common/LinkLabel.h"
-#include "forms/common/Looks.h"
-#include "forms/common/MessageBox.h"
-#include "forms/common/ProgramIcon.h"
-#include "forms/common/ProgramTitle.h"
-#include "forms/common/PromoLabels.h"
-#include "forms/common/Twips.h"
+#include "forms/widgets/Controls.h"
+#include "forms/look/FixedWindow.h"
+#include "forms/widgets/LinkLabel.h"
+#include "forms/look/Looks.h"
+#include "forms/widgets/MessageBox.h"
+#include "forms/look/ProgramIcon.h"
+#include "forms/look/ProgramTitle.h"
+#include "forms/widgets/PromoLabels.h"
+#include "forms/look/Twips.h"
 #include "forms/menus/MenuBars.h"
 #include "reading/Content.h"
 
@@ -87,7 +87,7 @@ frmMain::frmMain(QWidget *parent)
 {
     setWindowTitle(programTitle());
     setWindowIcon(programIcon());
-    createMenuBar(this, kInputWindowMenu);
+    m_menu = createMenuBar(this, kInputWindowMenu);
     createControls();
     connectCommands();
     Form_Load();
@@ -166,10 +166,8 @@ void frmMain::connectCommands()
 {
     connect(cmdCalculate, &QPushButton::clicked, this, &frmMain::cmdCalculate_Click);
     connect(txtName, &NameBox::refused, this, &frmMain::txtName_Refused);
-    if (QAction *reading = menuCommand(this, "mnuMayan"))
-        connect(reading, &QAction::triggered, this, &frmMain::cmdCalculate_Click);
-    if (QAction *exit = menuCommand(this, "mnuExit"))
-        connect(exit, &QAction::triggered, this, [this] { unload(LeaveReason::FileExit); });
+    connect(m_menu.mnuMayan, &QAction::triggered, this, &frmMain::cmdCalculate_Click);
+    connect(m_menu.mnuExit, &QAction::triggered, this, [this] { unload(LeaveReason::FileExit); });
 }
 
 void frmMain::Form_Load()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "forms/common/MainWindow.h"
+#include "forms/menus/MenuBars.h"
+#include "forms/widgets/MainWindow.h"
 #include "links/CoBrand.h"
 
 class LinkLabel;
@@ -19,10 +20,6 @@ class frmMain : public MainWindow
 public:
     explicit frmMain(QWidget *parent = nullptr);
 
-    // The button "Get My Color Tarot Reading" and its menu item: check the input, then
-    // ask for the reading of the chosen date.
-    void cmdCalculate_Click();
-
     void bringOfferToFront(Offer offer);
 
 signals:
@@ -31,6 +28,11 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    // The button "Get My Color Tarot Reading" and its menu item: check the input, then
+    // ask for the reading of the chosen date.
+    void cmdCalculate_Click();
 
 private:
     void createControls();
@@ -47,6 +49,7 @@ private:
     bool filterNameKey(QKeyEvent *event);
     bool ValidateInput();
 
+    MenuCommands m_menu;
     NameBox *txtName = nullptr;
     QComboBox *cboMonth = nullptr;
     QComboBox *cboDate = nullptr;

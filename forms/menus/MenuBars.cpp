@@ -7,36 +7,38 @@
 
 namespace {
 
+using C = MenuCommands;
+
 constexpr MenuItem kInputRows[] = {
     {"mnuFile",      MenuRow::Menu,       "&File"},
-    {"mnuMayan",     MenuRow::Command,    "Get My &Color Tarot Reading"},
+    {"mnuMayan",     MenuRow::Command,    "Get My &Color Tarot Reading", &C::mnuMayan},
     {"mnuSep3",      MenuRow::Separator,  "-"},
-    {"mnuExit",      MenuRow::Command,    "E&xit"},
+    {"mnuExit",      MenuRow::Command,    "E&xit", &C::mnuExit},
     {"mnuHelp",      MenuRow::Menu,       "&Help"},
-    {"mnuOnline",    MenuRow::Command,    "&Online Help"},
-    {"mnuVisit",     MenuRow::Command,    "&Visit Us Online"},
+    {"mnuOnline",    MenuRow::Command,    "&Online Help", &C::mnuOnline},
+    {"mnuVisit",     MenuRow::Command,    "&Visit Us Online", &C::mnuVisit},
     {"mnuSep1",      MenuRow::Separator,  "-"},
-    {"mnuUpdate",    MenuRow::Command,    "Check for Software &Update"},
+    {"mnuUpdate",    MenuRow::Command,    "Check for Software &Update", &C::mnuUpdate},
     {"mnuSep2",      MenuRow::Separator,  "-"},
-    {"mnuAbout",     MenuRow::Command,    "&About Software"},
-    {"mnuDonate",    MenuRow::BarCommand, "&Donate"},
-    {"mnuMakeMoney", MenuRow::BarCommand, "Make Money &Online"},
+    {"mnuAbout",     MenuRow::Command,    "&About Software", &C::mnuAbout},
+    {"mnuDonate",    MenuRow::BarCommand, "&Donate", &C::mnuDonate},
+    {"mnuMakeMoney", MenuRow::BarCommand, "Make Money &Online", &C::mnuMakeMoney},
 };
 
 constexpr MenuItem kReadingRows[] = {
     {"mnuFile",      MenuRow::Menu,       "&File"},
-    {"mnuBack",      MenuRow::Command,    "&Back"},
+    {"mnuBack",      MenuRow::Command,    "&Back", &C::mnuBack},
     {"mnuSep1",      MenuRow::Separator,  "-"},
-    {"mnuExit",      MenuRow::Command,    "E&xit"},
+    {"mnuExit",      MenuRow::Command,    "E&xit", &C::mnuExit},
     {"mnuHelp",      MenuRow::Menu,       "&Help"},
-    {"mnuOnline",    MenuRow::Command,    "&Online Help"},
-    {"mnuVisit",     MenuRow::Command,    "&Visit Us Online"},
+    {"mnuOnline",    MenuRow::Command,    "&Online Help", &C::mnuOnline},
+    {"mnuVisit",     MenuRow::Command,    "&Visit Us Online", &C::mnuVisit},
     {"mnuSep2",      MenuRow::Separator,  "-"},
-    {"mnuUpdate",    MenuRow::Command,    "Check for Software &Update"},
+    {"mnuUpdate",    MenuRow::Command,    "Check for Software &Update", &C::mnuUpdate},
     {"mnuSep3",      MenuRow::Separator,  "-"},
-    {"mnuAbout",     MenuRow::Command,    "&About Software"},
-    {"mnuDonate",    MenuRow::BarCommand, "&Donate"},
-    {"mnuMakeMoney", MenuRow::BarCommand, "Make Money &Online"},
+    {"mnuAbout",     MenuRow::Command,    "&About Software", &C::mnuAbout},
+    {"mnuDonate",    MenuRow::BarCommand, "&Donate", &C::mnuDonate},
+    {"mnuMakeMoney", MenuRow::BarCommand, "Make Money &Online", &C::mnuMakeMoney},
 };
 
 QAction *addRow(QMenuBar *bar, QMenu *&menu, const MenuItem &item)
@@ -65,39 +67,37 @@ const std::span<const MenuItem> kReadingWindowMenu = kReadingRows;
 namespace {
 
 // Wires the commands both windows share (help pages, About, donation, offers).
-void connectSharedCommands(QMainWindow *window)
+void connectSharedCommands(QMainWindow *window, const MenuCommands &commands)
 {
     using namespace SharedCommands;
-    const struct { const char *name; void (*handler)(); } links[] = {
-        {"mnuOnline", mnuOnline_Click}, {"mnuVisit", mnuVisit_Click},
-        {"mnuUpdate", mnuUpdate_Click}, {"mnuDonate", mnuDonate_Click},
-        {"mnuMakeMoney", mnuMakeMoney_Click},
+    const struct { QAction *action; void (*handler)(); } links[] = {
+        {commands.mnuOnline, mnuOnline_Click}, {commands.mnuVisit, mnuVisit_Click},
+        {commands.mnuUpdate, mnuUpdate_Click}, {commands.mnuDonate, mnuDonate_Click},
+        {commands.mnuMakeMoney, mnuMakeMoney_Click},
     };
-    for (const auto &link : links) {
-        if (QAction *action = menuCommand(window, link.name))
-            QObject::connect(action, &QAction::triggered, window, link.handler);
-    }
-    if (QAction *about = menuCommand(window, "mnuAbout"))
-        QObject::connect(about, &QAction::triggered, window, [window] { mnuAbout_Click(window); });
+    for (const auto &link : links)
+        QObject::connect(link.action, &QAction::triggered, window, link.handler);
+    QObject::connect(commands.mnuAbout, &QAction::triggered, window,
+                     [window] { mnuAbout_Click(window); });
     // Designed switched off: shown greyed, never chosen.
-    if (QAction *makeMoney = menuCommand(window, "mnuMakeMoney"))
-        makeMoney->setEnabled(false);
+    commands.mnuMakeMoney->setEnabled(false);
 }
 
 } // namespace
 
-void createMenuBar(QMainWindow *window, std::span<const MenuItem> items)
+MenuCommands createMenuBar(QMainWindow *window, std::span<const MenuItem> items)
 {
     QMenuBar *bar = window->menuBar();
     QMenu *menu = nullptr;
+    MenuCommands commands;
     for (const MenuItem &item : items) {
-        if (QAction *action = addRow(bar, menu, item))
-            action->setObjectName(QLatin1String(item.name)); // found by name from the window
+        QAction *action = addRow(bar, menu, item);
+        if (!action)
+            continue;
+        action->setObjectName(QLatin1String(item.name)); // for tests and assistive technology
+        if (item.command)
+            commands.*item.command = action;
     }
-    connectSharedCommands(window);
-}
-
-QAction *menuCommand(QMainWindow *window, const char *name)
-{
-    return window->findChild<QAction *>(QLatin1String(name));
+    connectSharedCommands(window, commands);
+    return commands;
 }

@@ -10,18 +10,30 @@ class QMainWindow;
 
 enum class MenuRow { Menu, Command, Separator, BarCommand };
 
+// The commands of a window's menu bar; those a window does not have stay null.
+struct MenuCommands {
+    QAction *mnuMayan = nullptr; // the input window's reading
+    QAction *mnuBack = nullptr;  // the reading window's Back
+    QAction *mnuExit = nullptr;
+    QAction *mnuOnline = nullptr;
+    QAction *mnuVisit = nullptr;
+    QAction *mnuUpdate = nullptr;
+    QAction *mnuAbout = nullptr;
+    QAction *mnuDonate = nullptr;
+    QAction *mnuMakeMoney = nullptr;
+};
+
 struct MenuItem {
     const char *name;    // the action's (or menu's) objectName
     MenuRow row;
     const char *caption; // "&" marks the access key
+    QAction *MenuCommands::*command = nullptr; // where a command is kept
 };
 
 extern const std::span<const MenuItem> kInputWindowMenu;
 extern const std::span<const MenuItem> kReadingWindowMenu;
 
-// Builds the window's menu bar from its rows, top to bottom, left to right, and wires
-// the commands both windows share (help pages, About, donation, offers).
-void createMenuBar(QMainWindow *window, std::span<const MenuItem> items);
-
-// The window's command of that name, e.g. "mnuExit".
-QAction *menuCommand(QMainWindow *window, const char *name);
+// Builds the window's menu bar from its rows, top to bottom, left to right, wires the
+// commands both windows share (help pages, About, donation, offers) and returns the
+// commands for the window to wire its own.
+MenuCommands createMenuBar(QMainWindow *window, std::span<const MenuItem> items);

@@ -3,9 +3,11 @@
 
 Floors, lowest first: reading/; links/ and system/ (the outside world); forms/; app/.
 A file may include only files of its own floor and of those below it. Below forms/,
-nothing includes a Qt Widgets header. Inside forms/, a window's folder includes no other
-window's folder, and the shared pieces include no window. No files include each other
-in a circle. Prints every breach and exits with 1 if there is any.
+nothing includes a Qt Widgets header. Inside forms/ the rooms stack too, lowest first:
+look/ (geometry, colours, pictures); widgets/ (shared controls); accessibility/ (what
+assistive technology reads); menus/; the windows. A window's folder includes no other
+window's folder. No files include each other in a circle. Prints every breach and exits
+with 1 if there is any.
 
     check_layering.py SOURCE_ROOT QT_WIDGETS_INCLUDE_DIR...
 """
@@ -15,6 +17,8 @@ from pathlib import Path
 
 FLOORS = {"reading": 0, "links": 1, "system": 1, "forms": 2, "app": 3}
 WINDOWS = {"frmMain", "frmDisplay", "frmAbout", "frmFarewell"}
+# The rooms of forms/, lowest first; every window's folder is a room of the top level.
+ROOMS = {"look": 0, "widgets": 1, "accessibility": 2, "menus": 3, **{w: 4 for w in WINDOWS}}
 # Shared pieces of forms/ that may open a window of their own: the menus show About.
 MAY_OPEN = {("menus", "frmAbout")}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
@@ -50,8 +54,14 @@ def breaches_of(path, text, widgets):
             yield f"{path}: includes {target}, a floor above its own"
         if floor == parts[0] == "forms" and len(parts) > 2 and path.parts[1] != parts[1]:
             own, other = path.parts[1], parts[1]
-            if other in WINDOWS and (own, other) not in MAY_OPEN:
+            if (own, other) in MAY_OPEN:
+                continue
+            if own not in ROOMS or other not in ROOMS:
+                yield f"{path}: includes {target}, and forms/ has no such room"
+            elif other in WINDOWS:
                 yield f"{path}: includes {target}, another window's"
+            elif ROOMS[other] > ROOMS[own]:
+                yield f"{path}: includes {target}, a room above its own"
 
 
 def unit(path):

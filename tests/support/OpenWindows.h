@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/support/WindowCleanup.h"
-#include "forms/common/MessageBox.h"
+#include "forms/widgets/MessageBox.h"
 #include "forms/frmAbout/frmAbout.h"
 #include "forms/frmDisplay/frmDisplay.h"
 #include "forms/frmFarewell/frmFarewell.h"

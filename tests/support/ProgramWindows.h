@@ -6,6 +6,7 @@
 #include "tests/support/OpenedPages.h"
 #include "tests/support/WindowCleanup.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -23,7 +24,15 @@ Widget *child(QObject *window, const char *name)
     return window->findChild<Widget *>(QLatin1String(name));
 }
 
-// Fills the input window and presses its button (by calling the button's handler).
+// Clicks the button of that name in `window`, as a user does; it may be hidden.
+inline void click(QObject *window, const char *button)
+{
+    QAbstractButton *found = child<QAbstractButton>(window, button);
+    QVERIFY2(found, button);
+    found->click();
+}
+
+// Fills the input window and presses its button.
 inline void askForReading(const QString &name, int month, int day, int year)
 {
     frmMain *input = inputWindow();
@@ -31,7 +40,7 @@ inline void askForReading(const QString &name, int month, int day, int year)
     child<QComboBox>(input, "cboMonth")->setCurrentIndex(month - 1);
     child<QComboBox>(input, "cboDate")->setCurrentIndex(day - 1);
     child<QComboBox>(input, "cboYear")->setCurrentText(QString::number(year));
-    input->cmdCalculate_Click();
+    Kit::click(input, "cmdCalculate");
 }
 
 // The menu bar as rows "name caption" from left to right and top to bottom; a
@@ -55,10 +64,6 @@ inline QStringList menuRows(QMainWindow *window)
     return rows;
 }
 
-// Gives the window's command `name` two clicks (a menu item is triggered, a control
-// clicked) and checks that each click opens `address` once more. A menu item designed
-// switched off must be "Make Money Online" and open nothing; it is then switched on to
-// reach the command it keeps.
 // The link labels and web commands of the input and the reading window, each with the
 // address of the page it opens.
 inline void addCommandPageRows()
@@ -77,12 +82,16 @@ inline void addCommandPageRows()
     row("mnuMakeMoney", LinkTarget::FullBranding);
 }
 
+// Gives the window's command `name` two clicks (a menu item is triggered, a control
+// clicked) and checks that each click opens `address` once more. A menu item designed
+// switched off must be "Make Money Online" and open nothing; it is then switched on to
+// reach the command it keeps.
 inline void verifyCommandOpensItsPageOncePerClick(QMainWindow *window, const char *name,
                                                   const QString &address)
 {
     OpenedPages pages;
     for (int click = 1; click <= 2; ++click) {
-        if (QAction *item = menuCommand(window, name)) {
+        if (QAction *item = child<QAction>(window, name)) {
             if (!item->isEnabled()) {
                 QCOMPARE(QLatin1String(name), QLatin1String("mnuMakeMoney"));
                 item->trigger();

@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     QTextStream out(&file);
     out << "// Made at build time by velarune-iconpixels from " << QFileInfo(source).fileName()
         << "; not to be edited.\n"
-        << "#include \"forms/common/ProgramIconPixels.h\"\n\n"
+        << "#include \"forms/look/ProgramIconPixels.h\"\n\n"
         << "extern const int kProgramIconSide = " << picture.width() << ";\n"
         << "extern const quint32 kProgramIconPixels[] = {";
     writePixels(out, picture);

@@ -3,7 +3,7 @@
 //     velarune-screenshots [--dark] <folder>
 
 #include "app/frmStartup.h"
-#include "forms/common/Looks.h"
+#include "forms/look/Looks.h"
 #include "forms/frmAbout/frmAbout.h"
 #include "forms/frmDisplay/frmDisplay.h"
 #include "forms/frmFarewell/frmFarewell.h"
@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QPushButton>
 #include <QTabWidget>
 #include <cstdio>
 
@@ -107,7 +108,7 @@ int main(int argc, char *argv[])
     ok &= save(shown(input), folder, QStringLiteral("input-window"), input);
     ok &= save(aboutOverInput(input), folder, QStringLiteral("about-window"), input);
 
-    input->cmdCalculate_Click();
+    input->findChild<QPushButton *>(QStringLiteral("cmdCalculate"))->click();
     frmDisplay *reading = program.flow().loadReadingWindow();
     auto *tabs = reading->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
     for (int tab = 0; tab < tabs->count(); ++tab) {

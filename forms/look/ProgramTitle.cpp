@@ -1,4 +1,4 @@
-#include "forms/common/ProgramTitle.h"
+#include "forms/look/ProgramTitle.h"
 
 #include "ProgramVersion.h"
 

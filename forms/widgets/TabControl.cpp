@@ -1,5 +1,5 @@
-#include "forms/common/TabControl.h"
-#include "forms/common/Twips.h"
+#include "forms/widgets/TabControl.h"
+#include "forms/look/Twips.h"
 
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>

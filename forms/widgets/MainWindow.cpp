@@ -1,5 +1,4 @@
-#include "forms/common/MainWindow.h"
-#include "system/Steps.h"
+#include "forms/widgets/MainWindow.h"
 
 #include <QCloseEvent>
 #include <utility>
@@ -19,6 +18,6 @@ void MainWindow::unload(LeaveReason reason)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     const LeaveReason reason = std::exchange(m_reason, LeaveReason::CloseBox);
-    runStep([this, reason] { emit unloading(reason); }); // the window closes all the same
+    emit unloading(reason); // the window closes all the same
     event->accept();
 }

@@ -1,5 +1,5 @@
-#include "forms/common/AccessibleWidgets.h"
-#include "forms/common/Controls.h"
+#include "forms/accessibility/AccessibleWidgets.h"
+#include "forms/widgets/Controls.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/common/TextSegments.h"
+#include "forms/accessibility/TextSegments.h"
 
 #include <QAccessibleWidget>
 

@@ -1,6 +1,6 @@
-#include "forms/common/Controls.h"
-#include "forms/common/Looks.h"
-#include "forms/common/StablePalette.h"
+#include "forms/widgets/Controls.h"
+#include "forms/look/Looks.h"
+#include "forms/look/StablePalette.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,5 +1,4 @@
-#include "forms/common/FixedWindow.h"
-#include "forms/common/Accessibility.h"
+#include "forms/look/FixedWindow.h"
 
 #include <QLayout>
 #include <QMainWindow>
@@ -41,7 +40,6 @@ void refuseLargerStates(QWidget *window)
 void fixWindowSize(QMainWindow *window, QWidget *clientArea, QSize clientSize,
                      MinimizeBox minimizeBox)
 {
-    installAccessibleInterfaces(); // every window is made here, before its controls
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                             | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (minimizeBox == MinimizeBox::With)
@@ -56,7 +54,6 @@ void fixWindowSize(QMainWindow *window, QWidget *clientArea, QSize clientSize,
 
 void fixWindowSize(QWidget *window, QSize size)
 {
-    installAccessibleInterfaces();
     window->setFixedSize(size);
     refuseLargerStates(window);
 }

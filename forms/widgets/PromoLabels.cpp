@@ -1,10 +1,10 @@
-#include "forms/common/PromoLabels.h"
-#include "system/Steps.h"
-#include "forms/common/Controls.h"
-#include "forms/common/LinkLabel.h"
-#include "forms/common/Looks.h"
-#include "forms/common/Twips.h"
+#include "forms/widgets/PromoLabels.h"
+#include "forms/widgets/Controls.h"
+#include "forms/widgets/LinkLabel.h"
+#include "forms/look/Looks.h"
+#include "forms/look/Twips.h"
 #include "links/LinkTarget.h"
+#include "reading/Content.h"
 
 namespace {
 
@@ -15,9 +15,20 @@ LinkLabel *createLink(QWidget *parent, const char *name, const QString &caption,
     auto *label = new LinkLabel(shownCaption(caption), parent);
     label->setObjectName(QLatin1String(name));
     QObject::connect(label, &LinkLabel::clicked, label, [target] {
-        runStep([target] { OpenLink(target); });
+        OpenLink(target);
     });
     return label;
+}
+
+QString forumInvitationCaption()
+{
+    return contentText(QStringLiteral("ui/promo-forum"));
+}
+
+QString offerCaption(Offer offer)
+{
+    return contentText(offer == Offer::CoBranding ? QStringLiteral("ui/promo-co-branding")
+                                                  : QStringLiteral("ui/promo-full-branding"));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "forms/common/StablePalette.h"
+#include "forms/look/StablePalette.h"
 
 #include <algorithm>
 #include <deque>

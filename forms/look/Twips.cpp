@@ -1,5 +1,5 @@
-#include "forms/common/Twips.h"
-#include "forms/common/Looks.h"
+#include "forms/look/Twips.h"
+#include "forms/look/Looks.h"
 
 #include <QGuiApplication>
 #include <QLabel>

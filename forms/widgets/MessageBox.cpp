@@ -1,4 +1,4 @@
-#include "forms/common/MessageBox.h"
+#include "forms/widgets/MessageBox.h"
 
 QMessageBox::StandardButton MessageBox::show(QWidget *window, const QString &text,
                                              QMessageBox::Icon icon,

@@ -1,5 +1,5 @@
-#include "forms/common/AccessibleText.h"
-#include "forms/common/AccessibleNames.h"
+#include "forms/accessibility/AccessibleText.h"
+#include "forms/accessibility/AccessibleNames.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "forms/common/PaneClipboard.h"
-#include "forms/common/ReadOnlyPane.h"
+#include "forms/frmDisplay/PaneClipboard.h"
+#include "forms/widgets/ReadOnlyPane.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

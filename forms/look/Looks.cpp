@@ -1,4 +1,4 @@
-#include "forms/common/Looks.h"
+#include "forms/look/Looks.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

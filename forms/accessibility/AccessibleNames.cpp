@@ -1,4 +1,4 @@
-#include "forms/common/AccessibleNames.h"
+#include "forms/accessibility/AccessibleNames.h"
 
 namespace AccessibleNames {
 

@@ -1,6 +1,6 @@
-#include "forms/common/ProgramIcon.h"
-#include "forms/common/ProgramIconPixels.h"
-#include "forms/common/SharpPicture.h"
+#include "forms/look/ProgramIcon.h"
+#include "forms/look/ProgramIconPixels.h"
+#include "forms/look/SharpPicture.h"
 
 #include <QPixmapCache>
 #include <QtMath>

@@ -1,7 +1,7 @@
-#include "forms/common/Accessibility.h"
-#include "forms/common/AccessibleLabel.h"
-#include "forms/common/AccessibleText.h"
-#include "forms/common/AccessibleWidgets.h"
+#include "forms/accessibility/Accessibility.h"
+#include "forms/accessibility/AccessibleLabel.h"
+#include "forms/accessibility/AccessibleText.h"
+#include "forms/accessibility/AccessibleWidgets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -91,10 +91,6 @@ QAccessibleInterface *createInterface(const QString &className, QObject *object)
 void installAccessibleInterfaces()
 {
     // Factories installed later are asked first, so these come before Qt's own.
-    static const bool installed = [] {
-        QAccessible::installFactory(&createInterface);
-        qApp->installEventFilter(new CaretToldAfterFocus(qApp));
-        return true;
-    }();
-    Q_UNUSED(installed);
+    QAccessible::installFactory(&createInterface);
+    qApp->installEventFilter(new CaretToldAfterFocus(qApp));
 }

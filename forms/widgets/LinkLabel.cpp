@@ -1,5 +1,5 @@
-#include "forms/common/LinkLabel.h"
-#include "forms/common/Looks.h"
+#include "forms/widgets/LinkLabel.h"
+#include "forms/look/Looks.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/common/AccessibleText.h"
+#include "forms/accessibility/AccessibleText.h"
 
 class QComboBox;
 

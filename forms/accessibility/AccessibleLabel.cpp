@@ -1,7 +1,7 @@
-#include "forms/common/AccessibleLabel.h"
-#include "forms/common/AccessibleNames.h"
-#include "forms/common/Controls.h"
-#include "forms/common/LinkLabel.h"
+#include "forms/accessibility/AccessibleLabel.h"
+#include "forms/accessibility/AccessibleNames.h"
+#include "forms/widgets/Controls.h"
+#include "forms/widgets/LinkLabel.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "forms/common/ReadOnlyPane.h"
-#include "forms/common/StablePalette.h"
+#include "forms/widgets/ReadOnlyPane.h"
+#include "forms/look/StablePalette.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

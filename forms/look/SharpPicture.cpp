@@ -1,5 +1,4 @@
-#include "forms/common/SharpPicture.h"
-#include "system/Steps.h"
+#include "forms/look/SharpPicture.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -76,7 +75,7 @@ private:
     void pickAgainIfRatioChanged()
     {
         if (m_label->devicePixelRatio() != m_shownAt)
-            runStep([this] { showPicture(); }); // a picture that fails keeps the one shown
+            showPicture(); // a picture that fails keeps the one shown
     }
 
     QPointer<QWindow> m_followed;

@@ -1,0 +1,25 @@
+#include "forms/frmDisplay/ReadingView.h"
+#include "forms/widgets/TabControl.h"
+
+#include <QLabel>
+
+void showCaption(QLabel *label, const QString &caption)
+{
+    label->setText(caption);
+    if (!label->wordWrap())
+        label->adjustSize(); // keeps its left and top edges
+}
+
+void showPicture(PictureBox box, const SharpPicture::Source &picture, const QString &subject)
+{
+    const QSize size = SharpPicture::show(box.label, picture);
+    if (size.isEmpty())
+        return;
+    box.label->resize(size + QSize(2, 2) * box.label->frameWidth());
+    box.label->setAccessibleName(subject);
+}
+
+void nameReadingAfterSign(TabControl *pages, const QString &sign)
+{
+    pages->setAccessibleName(QStringLiteral("Your reading for %1").arg(sign));
+}
