@@ -13,9 +13,11 @@ from desktop import INPUT_WINDOW, ProgramTestCase, wait_until
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'")
 
-# (what the user does, the keys, the words Orca must say). "window" first brings the
-# program's window to the front, as a window manager would; "alt+" holds Alt down for the
-# next key, a key at a time, so that Orca has taken the Alt in before the key comes.
+# (what the user does, the keys, the words Orca must say). "window" brings the program's
+# one window to the front, as a window manager would; "new window" waits first for the
+# window that takes the place of the one in front, however long the program takes to
+# show it; "alt+" holds Alt down for the next key, a key at a time, so that Orca has
+# taken the Alt in before the key comes.
 STEPS = [
     ("start", [], ["Velarune v1.0 frame"]),
     ("a refused character", ["1"], ["Please Enter only Letters"]),
@@ -29,7 +31,7 @@ STEPS = [
     ("a day picked by arrow", ["Down"], ["2"]),
     ("Tab to the year", ["Tab"], ["Year combo box", "1901"]),
     ("Tab to the button", ["Tab"], ["Get My Color Tarot Reading push button"]),
-    ("the reading opened by Space, its sign said", ["space", "window"],
+    ("the reading opened by Space, its sign said", ["space", "new window"],
      ["Your reading for Aquarius panel", "About Your Sun Sign page tab"]),
     *[(f"Tab to {said}", ["Tab"], [said]) for said in (
         "Ruling Planet: Saturn", "Element: Air", "Lucky Number: 1 and 7",
@@ -47,8 +49,8 @@ STEPS = [
         "More About The Ruling Planet's Color")],
     ("Tab to Exit", ["Tab"], ["Exit push button"]),
     ("Tab to Back", ["Tab"], ["Back push button"]),
-    ("Back", ["space", "window"], ["Get My Color Tarot Reading push button"]),
-    ("File > Exit", ["alt+f", "x", "window"], ["Exit push button"]),
+    ("Back", ["space", "new window"], ["Get My Color Tarot Reading push button"]),
+    ("File > Exit", ["alt+f", "x", "new window"], ["Exit push button"]),
     *[(f"Tab to {said}", ["Tab"], [said]) for said in (
         "check box not checked", "Velarune icon image", "Your Name text",
         "Refer A Friend Now push button", "Your Email Address text",
@@ -174,10 +176,15 @@ class ScreenReader(ProgramTestCase):
 
     def bring_to_front(self, window):
         subprocess.run(["xdotool", "windowfocus", "--sync", str(window.id)], check=True)
+        self.front = window
 
     def press(self, copy, key):
         if key == "window":
             self.bring_to_front(self.wait_for_only_window(copy))
+        elif key == "new window":
+            # Until the program has shown the next window, the old one is still its only
+            # one; focusing that would leave the new window without the focus.
+            self.bring_to_front(self.wait_for_only_window(copy, other_than=self.front))
         elif key.startswith("alt+"):
             before = len(self.spoken())
             subprocess.run(["xdotool", "keydown", "Alt_L"], check=True)
