@@ -2,6 +2,7 @@
 runs on the private display and accessibility bus with its speech going nowhere
 (speech-dispatcher's libao output on libao's null driver, set up in the test's own home);
 what it says is read from its debug output, and each step waits for its words."""
+import fcntl
 import os
 import re
 import signal
@@ -99,6 +100,10 @@ class ScreenReader(ProgramTestCase):
 
     def setUp(self):
         super().setUp()
+        # Orca refuses to start while another Orca of the same user runs anywhere on the
+        # machine, as the test of another build would: each waits its turn.
+        self.turn = open(os.path.join("/tmp", f"velarune-orca-{os.getuid()}.lock"), "w")
+        fcntl.flock(self.turn, fcntl.LOCK_EX)
         self.orca = None
         self.debug = DebugOutput()
 
@@ -109,6 +114,7 @@ class ScreenReader(ProgramTestCase):
             self.orca.wait()
             self.stop_speech()
         self.debug.close()
+        self.turn.close()  # the next test's Orca may start
         super().tearDown()
 
     def environment(self):
