@@ -1,6 +1,7 @@
 #include "forms/frmDisplay/PageLayout.h"
 #include "forms/look/Looks.h"
 #include "forms/widgets/ReadOnlyPane.h"
+#include "forms/widgets/ValueLabel.h"
 #include "forms/look/Twips.h"
 
 #include <QFrame>
@@ -96,14 +97,10 @@ QFont fontOf(ControlKind kind)
 QLabel *createLabel(QFrame *frame, const PageControl &control)
 {
     const bool heading = control.kind == Heading || control.kind == TwoLineHeading;
-    auto *label = new QLabel(QLatin1String(heading ? control.text : control.name), frame);
+    QLabel *label = heading ? new QLabel(QLatin1String(control.text), frame)
+                            : new ValueLabel(QLatin1String(control.name), frame);
     label->setTextFormat(Qt::PlainText);
-    const bool wraps = control.kind == TwoLineHeading || control.kind == WrappedValue;
-    label->setWordWrap(wraps);
-    // A value is a stop of the Tab key, so a screen reader reads it with its heading as
-    // the user reaches it; a label draws no focus, so nothing shows.
-    if (!heading)
-        label->setFocusPolicy(Qt::TabFocus);
+    label->setWordWrap(control.kind == TwoLineHeading || control.kind == WrappedValue);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
