@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/frmStartup.h"
 #include "forms/common/Looks.h"
+#include "forms/look/FocusRing.h"
 
 #include "ProgramVersion.h"
 
@@ -21,6 +22,7 @@ int runVelarune(int argc, char *argv[], const std::function<void(ProgramFlow &)>
     // Every window, its menu bar and the message boxes share the window font; one font
     // fewer to load also shortens the start-up.
     QApplication::setFont(windowFont());
+    installFocusRing(&app);
     frmStartup startup;
     if (watch)
         watch(startup.flow());
