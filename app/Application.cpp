@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/frmStartup.h"
 #include "forms/accessibility/Accessibility.h"
+#include "forms/look/FocusRing.h"
 #include "forms/look/Looks.h"
 
 #include "ProgramVersion.h"
@@ -23,6 +24,7 @@ int runVelarune(int argc, char *argv[])
     // fewer to load also shortens the start-up.
     QApplication::setFont(windowFont());
     installAccessibleInterfaces();
+    installFocusRing(&app);
     frmStartup startup;
     startup.Form_Load();
     return app.exec();

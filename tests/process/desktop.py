@@ -132,6 +132,27 @@ class Desktop:
         subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True, timeout=TIMEOUT)
 
 
+def start_window_manager():
+    """Starts xfwm4 on the display and returns its process once it manages the screen: it
+    announces itself there when it is ready for new windows. End it with terminate()."""
+    manager = subprocess.Popen(["xfwm4", "--compositor=off", "--sm-client-disable"],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    desktop = Desktop()
+    check = desktop.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+
+    def managing():
+        if manager.poll() is not None:
+            raise AssertionError(f"xfwm4 ended with {manager.returncode} before managing")
+        announced = desktop.root.get_full_property(check, Xatom.WINDOW)
+        return bool(announced and len(announced.value))
+    managing.__name__ = "xfwm4 to manage the screen"
+    try:
+        wait_until(managing)
+    finally:
+        desktop.x.close()
+    return manager
+
+
 class ProgramTestCase(unittest.TestCase):
     """Starts copies of the program with a private home; kills leftovers afterwards."""
 

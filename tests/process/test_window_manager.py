@@ -2,12 +2,10 @@
 desktops' managers, leaves a window unfocused when it is mapped with user time 0): the
 farewell window takes the keyboard focus when it comes up, so Enter reaches its Exit, and
 Back leaves the input window alone on the screen, with the focus."""
-import subprocess
 import unittest
 
-from Xlib import Xatom
-
-from desktop import INPUT_WINDOW, Desktop, ProgramTestCase, wait_for_value, wait_until
+from desktop import (INPUT_WINDOW, ProgramTestCase, start_window_manager, wait_for_value,
+                     wait_until)
 
 # Ways the user leaves the input window: None is its title bar's close box.
 WAYS_OUT = {"close box": None, "File > Exit": ("alt+f", "x")}
@@ -17,31 +15,12 @@ class WindowManager(ProgramTestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.manager = subprocess.Popen(["xfwm4", "--compositor=off", "--sm-client-disable"],
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        desktop = Desktop()
-        try:
-            def managing():
-                return cls.managing(desktop)
-            managing.__name__ = "xfwm4 to manage the screen"
-            wait_until(managing)
-        finally:
-            desktop.x.close()
+        cls.manager = start_window_manager()
 
     @classmethod
     def tearDownClass(cls):
         cls.manager.terminate()
         cls.manager.wait()
-
-    @classmethod
-    def managing(cls, desktop):
-        """True once the manager has announced itself on the screen, as it does when it is
-        ready to manage new windows."""
-        if cls.manager.poll() is not None:
-            raise AssertionError(f"xfwm4 ended with {cls.manager.returncode} before managing")
-        check = desktop.root.get_full_property(
-            desktop.x.intern_atom("_NET_SUPPORTING_WM_CHECK"), Xatom.WINDOW)
-        return bool(check and len(check.value))
 
     def test_farewell_takes_the_focus_and_enter_ends_the_program(self):
         for way, keys in WAYS_OUT.items():
