@@ -4,18 +4,25 @@ runs on the private display and accessibility bus with its speech going nowhere
 what it says is read from its debug output, and each step waits for its words."""
 import os
 import re
+import shutil
 import signal
 import subprocess
+import sys
 import threading
 import unittest
 
 from desktop import INPUT_WINDOW, ProgramTestCase, wait_until
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'")
+# What Orca says, up to the voice it writes after it; a window's text may run over lines.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\[?\{'", re.DOTALL)
 
-# (what the user does, the keys, the words Orca must say). "window" first brings the
+# (what the user does, the keys, the words Orca must say, in order; "=word" is all Orca
+# says at once, not a part of it). "window" first brings the
 # program's window to the front, as a window manager would; "alt+" holds Alt down for the
 # next key, a key at a time, so that Orca has taken the Alt in before the key comes.
+# "hold" and "release" press and let go of a key across steps: Orca reads the modifiers of
+# a key from the last key event it has seen, so a Ctrl let go before Orca has handled the
+# caret's move would turn Ctrl+End into End for it.
 STEPS = [
     ("start", [], ["Velarune v1.0 frame"]),
     ("a refused character", ["1"], ["Please Enter only Letters"]),
@@ -23,18 +30,42 @@ STEPS = [
     ("a name typed", ["A", "N", "A"], ["A"]),
     ("the name read whole on coming back", ["shift+Tab", "Tab"],
      ["Get My Color Tarot Reading push button", "Name text", "ANA"]),
+    # Where am I reads the name alone, not the date lists beside it.
+    ("where am I in the name box reads the name", ["KP_Enter"], ["Name text", "=ANA selected."]),
     ("Tab to the month", ["Tab"], ["Month combo box", "January"]),
     ("a month picked by arrow", ["Down"], ["February"]),
+    ("a month picked by its first letter", ["m"], ["March"]),
+    ("an arrow after the letter", ["Down"], ["April"]),
+    ("back by an arrow", ["Up"], ["March"]),
+    ("and once more", ["Up"], ["February"]),
+    ("where am I in the month list says its entry", ["KP_Enter"], ["Month combo box", "=February."]),
     ("Tab to the day", ["Tab"], ["Day combo box", "1"]),
     ("a day picked by arrow", ["Down"], ["2"]),
+    ("a day picked by its digit", ["2"], ["=20"]),
+    ("an arrow after the digit", ["Down"], ["=21"]),
+    ("the first day", ["Home"], ["=1"]),
+    ("and the next", ["Down"], ["=2"]),
     ("Tab to the year", ["Tab"], ["Year combo box", "1901"]),
     ("Tab to the button", ["Tab"], ["Get My Color Tarot Reading push button"]),
     ("the reading opened by Space, its sign said", ["space", "window"],
      ["Your reading for Aquarius panel", "About Your Sun Sign page tab"]),
+    ("the next tab", ["Right"], ["About Your Tarot Card page tab"]),
+    ("the tab before", ["Left"], ["About Your Sun Sign page tab"]),
+    ("where am I on a tab counts three", ["KP_Enter"], ["1 of 3"]),
+    ("the next page by Ctrl+Page Down", ["ctrl+Next"], ["About Your Tarot Card"]),
+    ("the page before by Ctrl+Page Up", ["ctrl+Prior"], ["About Your Sun Sign"]),
     *[(f"Tab to {said}", ["Tab"], [said]) for said in (
         "Ruling Planet: Saturn", "Element: Air", "Lucky Number: 1 and 7",
         "Lucky Day: Wednesday", "Compatibility: Gemini and Libra", "Birthstone: Amethyst",
-        "Aquarius", "Positive Traits", "Negative Traits")],
+        "Aquarius", "Positive Traits")],
+    # By word, Orca says each word passed over.
+    ("Ctrl held", ["hold Control_L"], ["left control"]),
+    ("the next word in a pane", ["Right"], ["=You"]),
+    ("the word after", ["Right"], ["=have"]),
+    ("and the next", ["Right"], ["=a"]),
+    ("the last line of a pane", ["End"], ["better place for all."]),
+    ("Ctrl let go", ["release Control_L"], []),
+    ("Tab to Negative Traits", ["Tab"], ["Negative Traits"]),
     ("the next page, its first value", ["ctrl+Tab"], ["About Your Tarot Card panel", "Tarot Card: "]),
     *[(f"Tab to {said}", ["Tab"], [said]) for said in (
         "Color Associated with Tarot Card: ", "KeyWords: ", "More About The Tarot Card",
@@ -48,14 +79,32 @@ STEPS = [
     ("Tab to Exit", ["Tab"], ["Exit push button"]),
     ("Tab to Back", ["Tab"], ["Back push button"]),
     ("Back", ["space", "window"], ["Get My Color Tarot Reading push button"]),
-    ("File > Exit", ["alt+f", "x", "window"], ["Exit push button"]),
+    # The farewell window is read as a dialog is: its pitch, then its appeal.
+    ("File > Exit, the farewell read as it opens", ["alt+f", "x", "window"],
+     ["Velarune v1.0 dialog", "If you enjoyed using Velarune", "www.quellmoor.example",
+      "Exit push button"]),
+    ("Tab to the check box, what it does", ["Tab"],
+     ["check box not checked", "Opens the home page of www.quellmoor.example"]),
     *[(f"Tab to {said}", ["Tab"], [said]) for said in (
-        "check box not checked", "Velarune icon image", "Your Name text",
+        "Velarune icon image", "Your Name text",
         "Refer A Friend Now push button", "Your Email Address text",
         "Friend's Email Address text", "Friend's Name text", "Your Message text",
         "Exit push button")],
     ("Exit", ["space"], []),
 ]
+
+
+# Orca as its own launcher starts it, without the launcher's refusal to start while any
+# other process named "orca" runs for the same user: on a shared machine that is another
+# test's Orca (or the user's own), on another display and bus, which this one does not
+# disturb. Run through the interpreter, this one is no "orca" that others refuse over.
+ORCA_ALONGSIDE_OTHERS = """
+import runpy, sys
+launcher = runpy.run_path(sys.argv[1])
+launcher["main"].__globals__["otherOrcas"] = lambda: []
+sys.argv = ["orca"] + sys.argv[2:]
+sys.exit(launcher["main"]())
+"""
 
 
 class DebugOutput:
@@ -128,7 +177,8 @@ class ScreenReader(ProgramTestCase):
             file.write("default_driver=null\n")
         said = os.path.join(self.home, "orca.out")
         with open(said, "w") as output:
-            self.orca = subprocess.Popen(["orca", "--debug-file", self.debug.path,
+            self.orca = subprocess.Popen([sys.executable, "-c", ORCA_ALONGSIDE_OTHERS,
+                                          shutil.which("orca"), "--debug-file", self.debug.path,
                                           "-u", os.path.join(self.home, "orca")],
                                          env=self.environment(), stdout=output,
                                          stderr=subprocess.STDOUT)
@@ -159,13 +209,20 @@ class ScreenReader(ProgramTestCase):
         utterances; returns how many it has said then."""
         def said():
             heard = self.spoken()[since:]
-            at = 0
+            at, column = 0, 0  # the utterance, and the place in it, where the words so far end
             for word in words:
-                at = next((i for i in range(at, len(heard)) if word in heard[i]), None)
-                if at is None:
+                for i in range(at, len(heard)):
+                    begin = column if i == at else 0
+                    if word.startswith("="):
+                        place = 0 if begin == 0 and heard[i].strip() == word[1:] else -1
+                    else:
+                        place = heard[i].find(word, begin)
+                    if place >= 0:
+                        at, column = i, place + len(word)
+                        break
+                else:
                     return None
-                at += 1
-            return since + at
+            return since + at + 1 if words else since
         said.__name__ = f"Orca to say {words}"
         try:
             return wait_until(said)
@@ -178,6 +235,9 @@ class ScreenReader(ProgramTestCase):
     def press(self, copy, key):
         if key == "window":
             self.bring_to_front(self.wait_for_only_window(copy))
+        elif key.startswith(("hold ", "release ")):
+            action, name = key.split(" ")
+            subprocess.run(["xdotool", "keydown" if action == "hold" else "keyup", name], check=True)
         elif key.startswith("alt+"):
             before = len(self.spoken())
             subprocess.run(["xdotool", "keydown", "Alt_L"], check=True)
