@@ -17,8 +17,9 @@ from desktop import INPUT_WINDOW, ProgramTestCase, wait_until
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\[?\{'", re.DOTALL)
 
 # (what the user does, the keys, the words Orca must say, in order; "=word" is all Orca
-# says at once, not a part of it). "window" first brings the
-# program's window to the front, as a window manager would; "alt+" holds Alt down for the
+# says at once, not a part of it). "window" waits for the program's one window that is
+# not the one focused as the step began, and brings it to the front, as a window manager
+# would; "alt+" holds Alt down for the
 # next key, a key at a time, so that Orca has taken the Alt in before the key comes.
 # "hold" and "release" press and let go of a key across steps: Orca reads the modifiers of
 # a key from the last key event it has seen, so a Ctrl let go before Orca has handled the
@@ -232,9 +233,18 @@ class ScreenReader(ProgramTestCase):
     def bring_to_front(self, window):
         subprocess.run(["xdotool", "windowfocus", "--sync", str(window.id)], check=True)
 
-    def press(self, copy, key):
+    def focused_window(self, copy):
+        """The copy's window that has the keyboard focus now, if any."""
+        focus = self.desktop.focus()
+        return next((window for window, _ in self.desktop.visible_windows(copy.pid)
+                     if window.id == focus), None)
+
+    def press(self, copy, key, left=None):
         if key == "window":
-            self.bring_to_front(self.wait_for_only_window(copy))
+            # The window the step brings, not the one it leaves: a slow program may still
+            # show only the old one when the keys have been typed, and that one, focused,
+            # would take the focus away from the new window as it goes.
+            self.bring_to_front(self.wait_for_only_window(copy, other_than=left))
         elif key.startswith(("hold ", "release ")):
             action, name = key.split(" ")
             subprocess.run(["xdotool", "keydown" if action == "hold" else "keyup", name], check=True)
@@ -263,8 +273,9 @@ class ScreenReader(ProgramTestCase):
         for step, keys, words in STEPS:  # each step needs the one before: the first failure ends it
             if step == "start":
                 self.bring_to_front(self.wait_for_window(copy, INPUT_WINDOW))
+            left = self.focused_window(copy)
             for key in keys:
-                self.press(copy, key)
+                self.press(copy, key, left)
             try:
                 heard = self.wait_for_words(heard, words)
             except AssertionError as failure:
