@@ -19,8 +19,9 @@ SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\[?\{'", re.DOTALL)
 # (what the user does, the keys, the words Orca must say, in order; "=word" is all Orca
 # says at once, not a part of it). "window" waits for the program's one window that is
 # not the one focused as the step began, and brings it to the front, as a window manager
-# would; "alt+" holds Alt down for the
-# next key, a key at a time, so that Orca has taken the Alt in before the key comes.
+# would; "page opened" waits for the program to open a web page; "alt+" holds Alt down
+# for the next key, a key at a time, so that Orca has taken the Alt in before the key
+# comes.
 # "hold" and "release" press and let go of a key across steps: Orca reads the modifiers of
 # a key from the last key event it has seen, so a Ctrl let go before Orca has handled the
 # caret's move would turn Ctrl+End into End for it.
@@ -86,6 +87,9 @@ STEPS = [
       "Exit push button"]),
     ("Tab to the check box, what it does", ["Tab"],
      ["check box not checked", "Opens the home page of www.quellmoor.example"]),
+    ("the check box ticked, the home page opened", ["space", "page opened"], []),
+    ("where am I on it says what it did", ["KP_Enter"],
+     ["not checked", "The home page opened in your browser"]),
     *[(f"Tab to {said}", ["Tab"], [said]) for said in (
         "Velarune icon image", "Your Name text",
         "Refer A Friend Now push button", "Your Email Address text",
@@ -162,8 +166,24 @@ class ScreenReader(ProgramTestCase):
     def environment(self):
         env = super().environment()
         env.update(XDG_DATA_HOME=os.path.join(self.home, "data"),
-                   XDG_CACHE_HOME=os.path.join(self.home, "cache"))
+                   XDG_CACHE_HOME=os.path.join(self.home, "cache"),
+                   PATH=os.path.join(self.home, "bin") + ":/usr/bin:/bin")
         return env
+
+    def browser_that_records(self):
+        """Puts a browser in the program's way that notes each address it is given."""
+        programs = os.path.join(self.home, "bin")
+        os.makedirs(programs)
+        self.opened = os.path.join(self.home, "opened")
+        with open(os.path.join(programs, "xdg-open"), "w") as file:
+            file.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{self.opened}"\n')
+        os.chmod(os.path.join(programs, "xdg-open"), 0o755)
+
+    def wait_for_page_opened(self):
+        def opened():
+            return os.path.exists(self.opened)
+        opened.__name__ = "the program to open a page"
+        wait_until(opened)
 
     def start_orca(self):
         """Orca, speaking through a speech-dispatcher of this test's own that outputs to
@@ -240,7 +260,9 @@ class ScreenReader(ProgramTestCase):
                      if window.id == focus), None)
 
     def press(self, copy, key, left=None):
-        if key == "window":
+        if key == "page opened":
+            self.wait_for_page_opened()
+        elif key == "window":
             # The window the step brings, not the one it leaves: a slow program may still
             # show only the old one when the keys have been typed, and that one, focused,
             # would take the focus away from the new window as it goes.
@@ -267,6 +289,7 @@ class ScreenReader(ProgramTestCase):
             self.desktop.type(key)
 
     def test_main_flow_is_spoken(self):
+        self.browser_that_records()
         self.start_orca()
         copy = self.launch(accessible=True)
         heard = 0
