@@ -63,6 +63,9 @@ int toldOfHiddenLists()
     }));
 }
 
+// How long a busy machine may take to show a window or start the accessibility bridge.
+constexpr int kPatience = 30000; // ms
+
 QWidget *loadWindow(const QString &window)
 {
     if (window == QLatin1String("input")) {
@@ -83,10 +86,10 @@ QWidget *loadWindow(const QString &window)
 QWidget *showWindow(const QString &window)
 {
     QWidget *shown = loadWindow(window);
-    if (!QTest::qWaitForWindowExposed(shown))
+    if (!QTest::qWaitForWindowExposed(shown, kPatience))
         qWarning("%s was not shown", qPrintable(window));
     shown->activateWindow(); // on a display without a window manager
-    if (!QTest::qWaitForWindowActive(shown))
+    if (!QTest::qWaitForWindowActive(shown, kPatience))
         qWarning("%s did not become active", qPrintable(window));
     return shown;
 }
@@ -135,7 +138,7 @@ void TestAccessibility::initTestCase()
     // Qt tells assistive technology only while a bridge to it is active: the test runs
     // on a display with an accessibility bus (tests/CMakeLists.txt), whose bridge Qt
     // starts once the event loop runs.
-    QTRY_VERIFY2(QAccessible::isActive(), "no accessibility bus to talk to");
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "no accessibility bus to talk to", kPatience);
 }
 
 void TestAccessibility::init()
@@ -383,7 +386,7 @@ void TestAccessibility::pageTurnsWithControlPageKeys()
     auto *tabs = Kit::child<QTabWidget>(reading, "SSTab1");
     QWidget *focus = from.isEmpty() ? tabs->tabBar() : Kit::child(reading, from.toLatin1().constData());
     focus->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), focus);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), focus, kPatience);
     QTest::keyClick(focus, Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(tabs->currentIndex(), page);
     // The tab bar tells which tab is now selected, last.
