@@ -539,6 +539,7 @@ void TestInputWindow::inputMethodComposing()
         QApplication::sendEvent(box, &event);
     }
     QCOMPARE(box->text(), name);
+    QCoreApplication::sendPostedEvents(); // the message comes once the commit is over
     QCOMPARE(answerer.texts(), refused ? QStringList{"Please Enter only Letters"} : QStringList{});
 }
 

@@ -3,86 +3,59 @@
 #include "forms/accessibility/AccessibleText.h"
 #include "forms/accessibility/AccessibleWidgets.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
 
-// A window may change a text control's text as it takes the focus (the farewell fields
-// drop their placeholders). Qt tells of that change before it tells of the focus, and a
-// screen reader takes the control's caret news as the focus arriving, silently, and then
-// ignores the focus as nothing new. The caret is told once more after the focus: a
-// screen reader then lets the earlier caret news go for the newer, and speaks the focus.
-class CaretToldAfterFocus : public QObject
+QStackedWidget *tabStack(QWidget *widget)
 {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusIn && QAccessible::isActive()
-            && (qobject_cast<QLineEdit *>(watched) || qobject_cast<QPlainTextEdit *>(watched)))
-            QMetaObject::invokeMethod(this, [control = QPointer<QObject>(watched)] {
-                QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
-                if (face && face->textInterface()) {
-                    QAccessibleTextCursorEvent caret(control, face->textInterface()->cursorPosition());
-                    QAccessible::updateAccessibility(&caret);
-                }
-            }, Qt::QueuedConnection); // after Qt's word of the focus, which follows this event
-        return false;
-    }
-};
-
-bool isTabStack(const QWidget *widget)
-{
-    return qobject_cast<const QStackedWidget *>(widget)
-           && qobject_cast<const QTabWidget *>(widget->parentWidget());
+    auto *stack = qobject_cast<QStackedWidget *>(widget);
+    return stack && qobject_cast<QTabWidget *>(stack->parentWidget()) ? stack : nullptr;
 }
 
-QAccessibleInterface *plainWidget(QWidget *widget)
+bool isExactly(const QWidget *widget, const QMetaObject &type)
 {
-    if (widget->isWindow()) // a window of its own, not a main window or a dialog
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    if (widget->parentWidget() && isTabStack(widget->parentWidget()))
-        return new AccessibleTabPage(widget);
-    return nullptr;
+    return widget->metaObject() == &type;
 }
 
-QAccessibleInterface *createInterface(const QString &className, QObject *object)
+// Controls whose Qt 6.4 interface a screen reader stumbles over (see each class), and
+// containers given the role they play here. The rest keep Qt's own interfaces.
+QAccessibleInterface *createInterface(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
-    if (className == QLatin1String("QLineEdit"))
-        return new AccessibleLineEdit(static_cast<QLineEdit *>(widget));
-    if (className == QLatin1String("QPlainTextEdit"))
-        return new AccessiblePlainText(static_cast<QPlainTextEdit *>(widget));
-    if (className == QLatin1String("QComboBox") && !static_cast<QComboBox *>(widget)->isEditable())
-        return new AccessibleList(static_cast<QComboBox *>(widget));
-    const bool link = className == QLatin1String("LinkLabel");
-    if (link || className == QLatin1String("QLabel")) {
-        auto *label = static_cast<QLabel *>(widget);
-        AccessibleLabel::reportCovering(label);
-        return new AccessibleLabel(label, link ? QAccessible::Link : QAccessible::StaticText);
-    }
-    if (className == QLatin1String("QStackedWidget") && isTabStack(widget))
-        return new QAccessibleWidget(widget, QAccessible::Client); // no stray "layered pane"
-    // A frame that only groups controls, without a name, is no window ("frame") to a
-    // screen reader, and no context worth saying.
-    if (className == QLatin1String("QFrame") && !widget->isWindow() && widget->accessibleName().isEmpty())
-        return new QAccessibleWidget(widget, QAccessible::Client);
-    if (className == QLatin1String("QTabWidget"))
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        return new AccessibleLineEdit(edit);
+    if (auto *edit = qobject_cast<QPlainTextEdit *>(widget))
+        return new AccessiblePlainText(edit);
+    if (auto *list = qobject_cast<QComboBox *>(widget); list && !list->isEditable())
+        return new AccessibleList(list);
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return new AccessibleLabel(label);
+    if (auto *bar = qobject_cast<QTabBar *>(widget))
+        return new AccessibleTabBar(bar);
+    if (QStackedWidget *stack = tabStack(widget))
+        return new AccessibleTabStack(stack);
+    // A tab control names the reading it holds, and each page is named as its tab:
+    // panels, where Qt 6.4 makes both fillers, which a screen reader passes over unsaid.
+    if (qobject_cast<QTabWidget *>(widget) || tabStack(widget->parentWidget()))
         return new QAccessibleWidget(widget, QAccessible::Pane);
-    if (className == QLatin1String("QWidget"))
-        return plainWidget(widget);
+    // A window built straight on QWidget (the farewell window) speaks to the user as a
+    // dialog does, and a screen reader reads its text as it opens; Qt 6.4 makes it a
+    // filler. A plain frame that only groups controls is no window ("frame", Qt 6.4's
+    // role for it) to a screen reader, and no context worth saying.
+    if (widget->windowType() == Qt::Window
+        && widget->metaObject()->superClass() == &QWidget::staticMetaObject)
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
+    if (isExactly(widget, QFrame::staticMetaObject) && widget->accessibleName().isEmpty())
+        return new QAccessibleWidget(widget, QAccessible::Client);
     return nullptr;
 }
 
@@ -92,5 +65,4 @@ void installAccessibleInterfaces()
 {
     // Factories installed later are asked first, so these come before Qt's own.
     QAccessible::installFactory(&createInterface);
-    qApp->installEventFilter(new CaretToldAfterFocus(qApp));
 }

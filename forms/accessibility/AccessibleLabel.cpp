@@ -81,9 +81,10 @@ void AccessibleLabel::reportCovering(QLabel *label)
     label->installEventFilter(&reporter);
 }
 
-AccessibleLabel::AccessibleLabel(QLabel *label, QAccessible::Role role)
-    : QAccessibleWidget(label, role)
+AccessibleLabel::AccessibleLabel(QLabel *label)
+    : QAccessibleWidget(label, qobject_cast<LinkLabel *>(label) ? QAccessible::Link : QAccessible::StaticText)
 {
+    reportCovering(label);
 }
 
 QLabel *AccessibleLabel::label() const
@@ -145,8 +146,10 @@ QString AccessibleLabel::text(QAccessible::Text type) const
 QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
 AccessibleLabel::relations(QAccessible::Relation match) const
 {
-    auto related = AccessibleNames::knownByName(QAccessibleWidget::relations(match),
-                                                headingOf(widget()) != nullptr);
+    // A label is known by its own text: Qt 6.4 makes every control in a frame with a
+    // caption labelled by the frame, and a screen reader then takes a paragraph there
+    // for the label of something else and never reads it with the window.
+    auto related = AccessibleNames::knownByName(QAccessibleWidget::relations(match), true);
     if ((match & QAccessible::Labelled) && label()->buddy()) {
         if (QAccessibleInterface *buddy = QAccessible::queryAccessibleInterface(label()->buddy()))
             related.append({buddy, QAccessible::Labelled});

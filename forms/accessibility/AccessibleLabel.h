@@ -17,7 +17,7 @@ public:
     // word, and the labels beside a raised one as they now are.
     static void reportCovering(QLabel *label);
 
-    AccessibleLabel(QLabel *label, QAccessible::Role role);
+    explicit AccessibleLabel(QLabel *label);
 
     void *interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::Role role() const override;

@@ -1,11 +1,14 @@
 #include "forms/accessibility/AccessibleText.h"
 #include "forms/accessibility/AccessibleNames.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <algorithm>
 
 using TextSegments::Span;
@@ -256,7 +259,12 @@ bool AccessibleLineEdit::readOnly() const
 
 void AccessibleLineEdit::replace(int start, int end, const QString &text)
 {
-    edit()->setText(content().replace(start, end - start, text));
+    // As an input method commits text: whatever the box does with text that arrives whole
+    // (the name box's rule, a validator, a length limit) it does with this too.
+    edit()->setCursorPosition(start);
+    QInputMethodEvent commit;
+    commit.setCommitString(text, 0, end - start);
+    QCoreApplication::sendEvent(edit(), &commit);
 }
 
 // -- multi-line ----------------------------------------------------------------------
@@ -309,13 +317,17 @@ int AccessiblePlainText::caret() const
 Span AccessiblePlainText::lineAt(int offset) const
 {
     // Lines as the box wraps them, which is how a sighted reader sees them.
-    QTextCursor cursor(edit()->document());
-    cursor.setPosition(std::clamp(offset, 0, characterCount()));
-    const auto line = QAccessible::qAccessibleTextBoundaryHelper(cursor, QAccessible::LineBoundary);
+    const int at = std::clamp(offset, 0, characterCount());
+    const QTextBlock block = edit()->document()->findBlock(at);
+    const QTextLayout *layout = block.layout();
+    const QTextLine line = layout ? layout->lineForTextPosition(at - block.position()) : QTextLine();
+    if (!line.isValid()) // not laid out yet: the whole paragraph
+        return {block.position(), block.position() + block.length()};
+    const int start = block.position() + line.textStart();
+    const int end = start + line.textLength();
     // The line break that ends a paragraph belongs to its last line.
-    const bool breakFollows = line.second < characterCount()
-                              && content().at(line.second) == QLatin1Char('\n');
-    return {line.first, line.second + (breakFollows ? 1 : 0)};
+    const bool breakFollows = end < characterCount() && content().at(end) == QLatin1Char('\n');
+    return {start, end + (breakFollows ? 1 : 0)};
 }
 
 QRect AccessiblePlainText::caretRect(int offset) const

@@ -3,8 +3,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QPointer>
 #include <QStackedWidget>
-#include <QTabWidget>
+#include <QTabBar>
 
 using TextSegments::Span;
 
@@ -14,7 +15,7 @@ AccessibleList::AccessibleList(QComboBox *list)
     : AccessibleText(list, QAccessible::ComboBox)
 {
     // The new entry is told as inserted, without the old one removed: a screen reader
-    // takes the removal of selected text for the user deleting it, and says so.
+    // takes the removal of text for the user deleting it, and says so.
     QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] {
         QAccessibleTextInsertEvent changed(list, 0, list->currentText());
         QAccessible::updateAccessibility(&changed);
@@ -55,13 +56,15 @@ QString AccessibleList::content() const
 
 Span AccessibleList::selected() const
 {
-    return {0, characterCount()}; // the entry shown is the one chosen
+    // The entry is selected while the list has the focus, as the text of an entry is:
+    // a screen reader speaks a new entry that comes selected. Without the focus, none:
+    // a screen reader gathers the selected text of the controls around the one it
+    // reads, and would read the date with the name.
+    return list()->hasFocus() ? Span{0, characterCount()} : Span{};
 }
 
-void AccessibleList::select(int start, int end)
+void AccessibleList::select(int, int)
 {
-    Q_UNUSED(start);
-    Q_UNUSED(end);
 }
 
 int AccessibleList::caret() const
@@ -69,9 +72,8 @@ int AccessibleList::caret() const
     return 0;
 }
 
-Span AccessibleList::lineAt(int offset) const
+Span AccessibleList::lineAt(int) const
 {
-    Q_UNUSED(offset);
     return {0, characterCount()};
 }
 
@@ -83,9 +85,8 @@ QRect AccessibleList::caretRect(int offset) const
             1, inside.height()};
 }
 
-int AccessibleList::offsetAt(QPoint inWidget) const
+int AccessibleList::offsetAt(QPoint) const
 {
-    Q_UNUSED(inWidget);
     return 0;
 }
 
@@ -94,25 +95,163 @@ bool AccessibleList::readOnly() const
     return true; // the entry is picked, never typed
 }
 
-void AccessibleList::replace(int start, int end, const QString &text)
-{
-    Q_UNUSED(start);
-    Q_UNUSED(end);
-    Q_UNUSED(text);
-}
-
-// -- tab page ------------------------------------------------------------------------
-
-AccessibleTabPage::AccessibleTabPage(QWidget *page)
-    : QAccessibleWidget(page, QAccessible::Pane)
+void AccessibleList::replace(int, int, const QString &)
 {
 }
 
-QString AccessibleTabPage::text(QAccessible::Text type) const
+// -- tab bar -------------------------------------------------------------------------
+
+namespace {
+
+class AccessibleTab : public QAccessibleInterface, public QAccessibleActionInterface
 {
-    const QWidget *stack = widget()->parentWidget();
-    const auto *tabs = stack ? qobject_cast<const QTabWidget *>(stack->parentWidget()) : nullptr;
-    if (type != QAccessible::Name || !tabs)
-        return QAccessibleWidget::text(type);
-    return shownCaption(tabs->tabText(tabs->indexOf(widget())));
+public:
+    AccessibleTab(QTabBar *bar, int index)
+        : m_bar(bar)
+        , m_index(index)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
+                                                    : nullptr;
+    }
+    bool isValid() const override { return m_bar && m_index < m_bar->count(); }
+    QObject *object() const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_bar); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        const bool current = m_bar->currentIndex() == m_index;
+        state.focusable = true;
+        state.selectable = true;
+        state.selected = current;
+        state.focused = current && m_bar->hasFocus();
+        state.invisible = !m_bar->isVisible() || !m_bar->isTabVisible(m_index);
+        state.disabled = !m_bar->isTabEnabled(m_index);
+        return state;
+    }
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect tab = m_bar->tabRect(m_index);
+        return {m_bar->mapToGlobal(tab.topLeft()), tab.size()};
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (!isValid() || type != QAccessible::Name)
+            return {};
+        const QString named = m_bar->accessibleTabName(m_index);
+        return named.isEmpty() ? shownCaption(m_bar->tabText(m_index)) : named;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &actionName) override
+    {
+        if (isValid() && actionName == pressAction())
+            m_bar->setCurrentIndex(m_index);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+    int index() const { return m_index; }
+
+private:
+    QPointer<QTabBar> m_bar;
+    int m_index;
+};
+
+} // namespace
+
+AccessibleTabBar::AccessibleTabBar(QTabBar *bar)
+    : QAccessibleWidget(bar, QAccessible::PageTabList)
+{
+}
+
+AccessibleTabBar::~AccessibleTabBar()
+{
+    for (const QAccessible::Id id : std::as_const(m_tabs))
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+QTabBar *AccessibleTabBar::bar() const
+{
+    return static_cast<QTabBar *>(widget());
+}
+
+int AccessibleTabBar::childCount() const
+{
+    return bar()->count();
+}
+
+QAccessibleInterface *AccessibleTabBar::child(int index) const
+{
+    if (index < 0 || index >= bar()->count())
+        return nullptr;
+    if (const QAccessible::Id id = m_tabs.value(index))
+        return QAccessible::accessibleInterface(id);
+    auto *tab = new AccessibleTab(bar(), index);
+    m_tabs.insert(index, QAccessible::registerAccessibleInterface(tab));
+    return tab;
+}
+
+int AccessibleTabBar::indexOfChild(const QAccessibleInterface *child) const
+{
+    if (!child || child->role() != QAccessible::PageTab || child->parent() != this)
+        return -1;
+    return static_cast<const AccessibleTab *>(child)->index();
+}
+
+QAccessibleInterface *AccessibleTabBar::childAt(int x, int y) const
+{
+    const int index = bar()->tabAt(bar()->mapFromGlobal(QPoint(x, y)));
+    return index >= 0 ? child(index) : nullptr;
+}
+
+QString AccessibleTabBar::text(QAccessible::Text type) const
+{
+    if (type == QAccessible::Name && bar()->accessibleName().isEmpty())
+        return shownCaption(bar()->tabText(bar()->currentIndex()));
+    return QAccessibleWidget::text(type);
+}
+
+// -- tab pages -----------------------------------------------------------------------
+
+AccessibleTabStack::AccessibleTabStack(QStackedWidget *stack)
+    : QAccessibleWidget(stack, QAccessible::Client) // a panel of its own says nothing
+{
+}
+
+QStackedWidget *AccessibleTabStack::stack() const
+{
+    return static_cast<QStackedWidget *>(widget());
+}
+
+int AccessibleTabStack::childCount() const
+{
+    return stack()->count();
+}
+
+QAccessibleInterface *AccessibleTabStack::child(int index) const
+{
+    return QAccessible::queryAccessibleInterface(stack()->widget(index));
+}
+
+int AccessibleTabStack::indexOfChild(const QAccessibleInterface *child) const
+{
+    return child ? stack()->indexOf(qobject_cast<QWidget *>(child->object())) : -1;
 }

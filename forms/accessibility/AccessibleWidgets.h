@@ -2,13 +2,18 @@
 
 #include "forms/accessibility/AccessibleText.h"
 
+#include <QHash>
+
 class QComboBox;
+class QStackedWidget;
+class QTabBar;
 
 // A pick-only list (the date lists): known by its own name, its chosen entry readable
-// as its text, and selected, since it is the one chosen. Each change of the entry is
-// told as a change of that text: Qt 6.4 offers no selection interface, through which
-// a screen reader would look for the newly chosen entry of a list that is not open. With
-// Qt 6.5 or later (QAccessibleSelectionInterface) the list can tell it that way instead.
+// as its text, and selected while the list has the focus. Each change of the entry is
+// told as a change of that text: Qt 6.4 names a list by its entry on Linux
+// (QAccessibleComboBox::text), so "Month" would never be said, and offers no selection
+// interface through which a screen reader would look for the newly chosen entry of a
+// list that is not open (QAccessibleSelectionInterface came with Qt 6.5).
 class AccessibleList : public AccessibleText
 {
 public:
@@ -33,12 +38,39 @@ private:
     QComboBox *list() const;
 };
 
-// A page of a tab control: a panel named as its tab, so that entering it says which
-// page it is.
-class AccessibleTabPage : public QAccessibleWidget
+// A tab bar whose children are its tabs alone. Qt 6.4's own (QAccessibleTabBar) counts
+// its two scroll buttons among them, hidden or not, so a screen reader says "1 of 5" for
+// the first of three tabs.
+class AccessibleTabBar : public QAccessibleWidget
 {
 public:
-    explicit AccessibleTabPage(QWidget *page);
+    explicit AccessibleTabBar(QTabBar *bar);
+    ~AccessibleTabBar() override;
 
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
     QString text(QAccessible::Text type) const override;
+
+private:
+    QTabBar *bar() const;
+
+    mutable QHash<int, QAccessible::Id> m_tabs;
+};
+
+// The pages of a tab control in their order, first page first. Qt lists a widget's
+// children as they are stacked, and a tab control raises the page it shows, so the pages
+// would come in the order they were last shown.
+class AccessibleTabStack : public QAccessibleWidget
+{
+public:
+    explicit AccessibleTabStack(QStackedWidget *stack);
+
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+
+private:
+    QStackedWidget *stack() const;
 };

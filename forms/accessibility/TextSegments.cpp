@@ -40,9 +40,8 @@ Bounds boundsOf(const QString &text, QAccessible::TextBoundaryType type, const L
     switch (type) {
     case QAccessible::CharBoundary:
         return finderBounds(text, QTextBoundaryFinder::Grapheme, {});
-    case QAccessible::WordBoundary:
-        return finderBounds(text, QTextBoundaryFinder::Word,
-                            QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem);
+    case QAccessible::WordBoundary: // from a word's start to the next word's start
+        return finderBounds(text, QTextBoundaryFinder::Word, QTextBoundaryFinder::StartOfItem);
     case QAccessible::SentenceBoundary:
         return finderBounds(text, QTextBoundaryFinder::Sentence, {});
     case QAccessible::LineBoundary:

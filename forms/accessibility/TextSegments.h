@@ -8,6 +8,12 @@
 // The pieces of a text that assistive technology asks for: the character, word,
 // sentence, line or paragraph at, before or after an offset.
 //
+// A word runs from its start to the next word's start, the spaces and punctuation after
+// it included: that is the word a screen reader asks for over AT-SPI (its word-start
+// boundary), and what it says on Ctrl+Right is worked out from it. Qt 6.4 answers with a
+// piece between any two of its word boundaries, so the space after a word is a word of
+// its own, and Orca 43 says a single letter for the first Ctrl+Right.
+//
 // Qt 6.4's own answer (QAccessibleTextInterface::textAtOffset) never returns when asked
 // for a word or a sentence at the end of a text: QTextBoundaryFinder::toNextBoundary()
 // gives -1 there and Qt's loop waits for a boundary past the end. This answers the same

@@ -13,6 +13,7 @@
 #include "links/TellAFriend.h"
 #include "reading/Content.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -78,6 +79,30 @@ bool movedWithinWindow(const QEvent *event)
 {
     const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+// What the check box does, and what it did, as a screen reader hears it: it speaks the
+// description of the control it is on, and a description that changes there. Two words
+// for what it did, taken in turns, so that each tick is heard.
+const QString kCheckDoes = QStringLiteral(
+    "Opens the home page of www.quellmoor.example in your browser, and clears itself.");
+const QString kCheckDid[] = {
+    QStringLiteral("The home page opened in your browser; the box is clear again."),
+    QStringLiteral("The home page opened once more in your browser; the box is clear again.")};
+
+// A field that drops its placeholder as it takes the focus changes its text before Qt
+// tells of the focus; a screen reader takes that news of the caret for the focus
+// arriving, silently, and then ignores the focus as nothing new. Told once more after
+// the focus, the caret lets the earlier news go, and the focus is spoken.
+void tellCaretAfterFocus(QWidget *field)
+{
+    QMetaObject::invokeMethod(field, [field] {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(field);
+        if (face && face->textInterface()) {
+            QAccessibleTextCursorEvent caret(field, face->textInterface()->cursorPosition());
+            QAccessible::updateAccessibility(&caret);
+        }
+    }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -150,6 +175,8 @@ void frmFarewell::createHeading()
                       "Check1");
     setTextColor(m_check1, Colors::kCheckBlue);
     m_check1->setCursor(Qt::PointingHandCursor);
+    m_check1->setAccessibleDescription(kCheckDoes);
+    m_check1->installEventFilter(this);
     connect(m_check1, &QCheckBox::toggled, this, &frmFarewell::Check1_Click);
 
     m_close = placed(new QPushButton(QStringLiteral("E&xit"), this), "cmdClose");
@@ -238,6 +265,8 @@ void frmFarewell::closeEvent(QCloseEvent *event)
 
 bool frmFarewell::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_check1 && event->type() == QEvent::FocusOut)
+        m_check1->setAccessibleDescription(kCheckDoes);
     auto *field = qobject_cast<QWidget *>(watched);
     if (!field || !m_placeholders.contains(field))
         return QWidget::eventFilter(watched, event);
@@ -262,8 +291,10 @@ bool frmFarewell::eventFilter(QObject *watched, QEvent *event)
 
 void frmFarewell::field_GotFocus(QWidget *field)
 {
-    if (withoutOuterSpaces(fieldText(field)) == m_placeholders.value(field))
+    if (withoutOuterSpaces(fieldText(field)) == m_placeholders.value(field)) {
         setFieldText(field, QString());
+        tellCaretAfterFocus(field);
+    }
 }
 
 void frmFarewell::field_LostFocus(QWidget *field)
@@ -289,6 +320,8 @@ void frmFarewell::Check1_Click(bool checked)
         return;
     m_check1->setChecked(false);
     OpenLink(LinkTarget::HomePage);
+    const bool saidOnce = m_check1->accessibleDescription() == kCheckDid[0];
+    m_check1->setAccessibleDescription(kCheckDid[saidOnce ? 1 : 0]);
 }
 
 void frmFarewell::cmdSubmit_Click()

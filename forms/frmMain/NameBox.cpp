@@ -68,8 +68,10 @@ void NameBox::inputMethodEvent(QInputMethodEvent *event)
                              event->replacementLength() + erased);
     QLineEdit::inputMethodEvent(&filtered);
     event->setAccepted(filtered.isAccepted());
+    // The message waits until the commit is over, so whoever sent it (an input method,
+    // a screen reader's edit) is not kept waiting on it.
     if (edit.refused)
-        emit refused();
+        QMetaObject::invokeMethod(this, &NameBox::refused, Qt::QueuedConnection);
 }
 
 void NameBox::mouseReleaseEvent(QMouseEvent *event)

@@ -6,6 +6,7 @@
 #include "forms/widgets/LinkLabel.h"
 #include "forms/look/Looks.h"
 #include "forms/widgets/MessageBox.h"
+#include "forms/widgets/PickList.h"
 #include "forms/look/ProgramIcon.h"
 #include "forms/look/ProgramTitle.h"
 #include "forms/widgets/PromoLabels.h"
@@ -55,8 +56,7 @@ void paintField(QWidget *field, const QString &accessibleName)
 
 QComboBox *pickList(const char *name, const QString &accessibleName, QWidget *parent)
 {
-    auto *list = named(new QComboBox(parent), name);
-    list->setEditable(false); // pick only: no free text
+    auto *list = named(new PickList(parent), name); // pick only: no free text
     paintField(list, accessibleName);
     return list;
 }

@@ -1,5 +1,6 @@
 #include "forms/menus/MenuBars.h"
 #include "forms/menus/SharedCommands.h"
+#include "forms/widgets/Controls.h"
 
 #include <QMainWindow>
 #include <QMenu>
@@ -48,6 +49,9 @@ QAction *addRow(QMenuBar *bar, QMenu *&menu, const MenuItem &item)
     case MenuRow::Menu:
         menu = bar->addMenu(caption);
         menu->setObjectName(QLatin1String(item.name));
+        // Opened, it is said by name ("File menu"): Qt 6.4 names a menu by its window
+        // title, which a menu of a menu bar does not have.
+        menu->setAccessibleName(shownCaption(caption));
         return menu->menuAction();
     case MenuRow::Command:
         return menu ? menu->addAction(caption) : nullptr;

@@ -1,18 +1,34 @@
 #include "forms/widgets/TabControl.h"
 #include "forms/look/Twips.h"
+#include "forms/widgets/Controls.h"
 
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 
 TabControl::TabControl(QWidget *parent)
     : QTabWidget(parent)
 {
+    // Ctrl+Page Down and Ctrl+Page Up turn the page, as in most tabbed windows, from
+    // anywhere on the pages; Qt's own tab widget knows only Ctrl+Tab.
+    const struct { QKeyCombination keys; int step; } turns[] = {
+        {Qt::CTRL | Qt::Key_PageDown, 1}, {Qt::CTRL | Qt::Key_PageUp, -1}};
+    for (const auto &turn : turns) {
+        auto *shortcut = new QShortcut(QKeySequence(turn.keys), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = turn.step] {
+            setCurrentIndex((currentIndex() + step + count()) % count());
+        });
+    }
 }
 
 QWidget *TabControl::addPage(const QString &caption)
 {
     auto *page = new QWidget;
     addTab(page, caption);
+    // Entering a page says which it is. Named once it is a page: naming tells assistive
+    // technology, which then gives the page its interface for good.
+    page->setAccessibleName(shownCaption(caption));
     return page;
 }
 

@@ -3,7 +3,7 @@ reading, and read every value and paragraph back from the reading window."""
 import os
 import unittest
 
-from desktop import INPUT_WINDOW, ProgramTestCase, wait_for_value
+from desktop import INPUT_WINDOW, MESSAGE_BOX, ProgramTestCase, wait_for_value
 import screenreader as sr
 
 TEXTS = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "text")
@@ -66,6 +66,25 @@ class ScreenReader(ProgramTestCase):
         for heading, paragraph in expected.items():
             pane = sr.wait_for(root, "text", heading)
             sr.wait_for_value(lambda: sr.text_of(pane), paragraph, heading)
+
+    def test_name_rule_holds_for_text_set_or_inserted_by_assistive_technology(self):
+        copy, app, window, input_window = self.start()
+        name = sr.wait_for(window, "text", "Name")
+        # Set whole, then inserted between the letters: capitals in, the rest refused with
+        # one message each time, and nothing else in the box touched.
+        for edit, expected in [(lambda text: text.setTextContents("ab12"), "AB"),
+                               (lambda text: text.insertText(1, "ab12", 4), "AABB")]:
+            edit(name.queryEditableText())
+            sr.wait_for_value(lambda: sr.text_of(name), expected, "the name after the edit")
+            box = self.wait_for_window(copy, MESSAGE_BOX)
+            self.assertIsNotNone(sr.find(app, "label", "Please Enter only Letters",
+                                         only_showing=False))
+            self.desktop.press(box, "Return")
+            wait_for_value(lambda: [w.id for w, _ in self.desktop.visible_windows(copy.pid)],
+                           [input_window.id], "the message to close, leaving the input window")
+        # A second message would come before the program answers again.
+        sr.wait_for_value(lambda: sr.text_of(name), "AABB", "the name at the end")
+        self.assertEqual(self.desktop.titles(copy.pid), [INPUT_WINDOW])
 
     def test_every_reachable_control_has_a_spoken_name(self):
         copy, app, window, input_window = self.start()
@@ -133,12 +152,13 @@ class ScreenReader(ProgramTestCase):
             env["PATH"] = self.path
         return env
 
-    def test_farewell_window_is_a_frame_with_its_title(self):
+    def test_farewell_window_is_a_dialog_with_its_title(self):
         copy, app, window, input_window = self.start()
         self.desktop.press(input_window, "alt+f", "x")
         button = sr.wait_for(app, "push button", "Refer A Friend Now")
         farewell = sr.window_of(button)
-        self.assertEqual((farewell.getRoleName(), farewell.name), ("frame", INPUT_WINDOW))
+        # A dialog, whose text a screen reader reads as it opens.
+        self.assertEqual((farewell.getRoleName(), farewell.name), ("dialog", INPUT_WINDOW))
         fields = [node.name for node in sr.walk(farewell) if node.getRoleName() == "text"]
         self.assertEqual(fields, ["Your Name", "Your Email Address", "Friend's Name",
                                   "Friend's Email Address", "Your Message"])
@@ -154,9 +174,11 @@ class ScreenReader(ProgramTestCase):
         sr.press(sr.wait_for(window, "push button", "Get My Color Tarot Reading"))
         reading = sr.window_of(sr.wait_for(app, "page tab list"))
         tabs = sr.wait_for(reading, "panel", "Your reading for Capricorn")
-        pages = {node.name for node in sr.walk(tabs) if node.getRoleName() == "panel"} - {tabs.name}
-        self.assertEqual(pages, {"About Your Sun Sign", "About Your Tarot Card",
-                                 "More About Ruling Planet & Element"})
+        # In reading order, the first page first.
+        pages = [node.name for node in sr.walk(tabs) if node.getRoleName() == "panel"
+                 and node.name != tabs.name]
+        self.assertEqual(pages, ["About Your Sun Sign", "About Your Tarot Card",
+                                 "More About Ruling Planet & Element"])
         panes = [node.name for node in sr.walk(reading) if node.getRoleName() == "text"]
         self.assertEqual(len(set(panes)), 6, f"six panes, each named apart: {panes}")
         roles = {node.getRoleName() for node in sr.walk(reading)}

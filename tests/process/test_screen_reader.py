@@ -2,23 +2,29 @@
 runs on the private display and accessibility bus with its speech going nowhere
 (speech-dispatcher's libao output on libao's null driver, set up in the test's own home);
 what it says is read from its debug output, and each step waits for its words."""
-import fcntl
 import os
 import re
+import shutil
 import signal
 import subprocess
+import sys
 import threading
 import unittest
 
 from desktop import INPUT_WINDOW, ProgramTestCase, wait_until
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'")
+# What Orca says, up to the voice it writes after it; a window's text may run over lines.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\[?\{'", re.DOTALL)
 
-# (what the user does, the keys, the words Orca must say). "window" brings the program's
-# one window to the front, as a window manager would; "new window" waits first for the
-# window that takes the place of the one in front, however long the program takes to
-# show it; "alt+" holds Alt down for the next key, a key at a time, so that Orca has
-# taken the Alt in before the key comes.
+# (what the user does, the keys, the words Orca must say, in order; "=word" is all Orca
+# says at once, not a part of it). "window" waits for the program's one window that is
+# not the one focused as the step began, and brings it to the front, as a window manager
+# would; "page opened" waits for the program to open a web page; "alt+" holds Alt down
+# for the next key, a key at a time, so that Orca has taken the Alt in before the key
+# comes.
+# "hold" and "release" press and let go of a key across steps: Orca reads the modifiers of
+# a key from the last key event it has seen, so a Ctrl let go before Orca has handled the
+# caret's move would turn Ctrl+End into End for it.
 STEPS = [
     ("start", [], ["Velarune v1.0 frame"]),
     ("a refused character", ["1"], ["Please Enter only Letters"]),
@@ -26,18 +32,42 @@ STEPS = [
     ("a name typed", ["A", "N", "A"], ["A"]),
     ("the name read whole on coming back", ["shift+Tab", "Tab"],
      ["Get My Color Tarot Reading push button", "Name text", "ANA"]),
+    # Where am I reads the name alone, not the date lists beside it.
+    ("where am I in the name box reads the name", ["KP_Enter"], ["Name text", "=ANA selected."]),
     ("Tab to the month", ["Tab"], ["Month combo box", "January"]),
     ("a month picked by arrow", ["Down"], ["February"]),
+    ("a month picked by its first letter", ["m"], ["March"]),
+    ("an arrow after the letter", ["Down"], ["April"]),
+    ("back by an arrow", ["Up"], ["March"]),
+    ("and once more", ["Up"], ["February"]),
+    ("where am I in the month list says its entry", ["KP_Enter"], ["Month combo box", "=February."]),
     ("Tab to the day", ["Tab"], ["Day combo box", "1"]),
     ("a day picked by arrow", ["Down"], ["2"]),
+    ("a day picked by its digit", ["2"], ["=20"]),
+    ("an arrow after the digit", ["Down"], ["=21"]),
+    ("the first day", ["Home"], ["=1"]),
+    ("and the next", ["Down"], ["=2"]),
     ("Tab to the year", ["Tab"], ["Year combo box", "1901"]),
     ("Tab to the button", ["Tab"], ["Get My Color Tarot Reading push button"]),
-    ("the reading opened by Space, its sign said", ["space", "new window"],
+    ("the reading opened by Space, its sign said", ["space", "window"],
      ["Your reading for Aquarius panel", "About Your Sun Sign page tab"]),
+    ("the next tab", ["Right"], ["About Your Tarot Card page tab"]),
+    ("the tab before", ["Left"], ["About Your Sun Sign page tab"]),
+    ("where am I on a tab counts three", ["KP_Enter"], ["1 of 3"]),
+    ("the next page by Ctrl+Page Down", ["ctrl+Next"], ["About Your Tarot Card"]),
+    ("the page before by Ctrl+Page Up", ["ctrl+Prior"], ["About Your Sun Sign"]),
     *[(f"Tab to {said}", ["Tab"], [said]) for said in (
         "Ruling Planet: Saturn", "Element: Air", "Lucky Number: 1 and 7",
         "Lucky Day: Wednesday", "Compatibility: Gemini and Libra", "Birthstone: Amethyst",
-        "Aquarius", "Positive Traits", "Negative Traits")],
+        "Aquarius", "Positive Traits")],
+    # By word, Orca says each word passed over.
+    ("Ctrl held", ["hold Control_L"], ["left control"]),
+    ("the next word in a pane", ["Right"], ["=You"]),
+    ("the word after", ["Right"], ["=have"]),
+    ("and the next", ["Right"], ["=a"]),
+    ("the last line of a pane", ["End"], ["better place for all."]),
+    ("Ctrl let go", ["release Control_L"], []),
+    ("Tab to Negative Traits", ["Tab"], ["Negative Traits"]),
     ("the next page, its first value", ["ctrl+Tab"], ["About Your Tarot Card panel", "Tarot Card: "]),
     *[(f"Tab to {said}", ["Tab"], [said]) for said in (
         "Color Associated with Tarot Card: ", "KeyWords: ", "More About The Tarot Card",
@@ -50,15 +80,36 @@ STEPS = [
         "More About The Ruling Planet's Color")],
     ("Tab to Exit", ["Tab"], ["Exit push button"]),
     ("Tab to Back", ["Tab"], ["Back push button"]),
-    ("Back", ["space", "new window"], ["Get My Color Tarot Reading push button"]),
-    ("File > Exit", ["alt+f", "x", "new window"], ["Exit push button"]),
+    ("Back", ["space", "window"], ["Get My Color Tarot Reading push button"]),
+    # The farewell window is read as a dialog is: its pitch, then its appeal.
+    ("File > Exit, the farewell read as it opens", ["alt+f", "x", "window"],
+     ["Velarune v1.0 dialog", "If you enjoyed using Velarune", "www.quellmoor.example",
+      "Exit push button"]),
+    ("Tab to the check box, what it does", ["Tab"],
+     ["check box not checked", "Opens the home page of www.quellmoor.example"]),
+    ("the check box ticked, the home page opened", ["space", "page opened"], []),
+    ("where am I on it says what it did", ["KP_Enter"],
+     ["not checked", "The home page opened in your browser"]),
     *[(f"Tab to {said}", ["Tab"], [said]) for said in (
-        "check box not checked", "Velarune icon image", "Your Name text",
+        "Velarune icon image", "Your Name text",
         "Refer A Friend Now push button", "Your Email Address text",
         "Friend's Email Address text", "Friend's Name text", "Your Message text",
         "Exit push button")],
     ("Exit", ["space"], []),
 ]
+
+
+# Orca as its own launcher starts it, without the launcher's refusal to start while any
+# other process named "orca" runs for the same user: on a shared machine that is another
+# test's Orca (or the user's own), on another display and bus, which this one does not
+# disturb. Run through the interpreter, this one is no "orca" that others refuse over.
+ORCA_ALONGSIDE_OTHERS = """
+import runpy, sys
+launcher = runpy.run_path(sys.argv[1])
+launcher["main"].__globals__["otherOrcas"] = lambda: []
+sys.argv = ["orca"] + sys.argv[2:]
+sys.exit(launcher["main"]())
+"""
 
 
 class DebugOutput:
@@ -100,10 +151,6 @@ class ScreenReader(ProgramTestCase):
 
     def setUp(self):
         super().setUp()
-        # Orca refuses to start while another Orca of the same user runs anywhere on the
-        # machine, as the test of another build would: each waits its turn.
-        self.turn = open(os.path.join("/tmp", f"velarune-orca-{os.getuid()}.lock"), "w")
-        fcntl.flock(self.turn, fcntl.LOCK_EX)
         self.orca = None
         self.debug = DebugOutput()
 
@@ -114,14 +161,29 @@ class ScreenReader(ProgramTestCase):
             self.orca.wait()
             self.stop_speech()
         self.debug.close()
-        self.turn.close()  # the next test's Orca may start
         super().tearDown()
 
     def environment(self):
         env = super().environment()
         env.update(XDG_DATA_HOME=os.path.join(self.home, "data"),
-                   XDG_CACHE_HOME=os.path.join(self.home, "cache"))
+                   XDG_CACHE_HOME=os.path.join(self.home, "cache"),
+                   PATH=os.path.join(self.home, "bin") + ":/usr/bin:/bin")
         return env
+
+    def browser_that_records(self):
+        """Puts a browser in the program's way that notes each address it is given."""
+        programs = os.path.join(self.home, "bin")
+        os.makedirs(programs)
+        self.opened = os.path.join(self.home, "opened")
+        with open(os.path.join(programs, "xdg-open"), "w") as file:
+            file.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{self.opened}"\n')
+        os.chmod(os.path.join(programs, "xdg-open"), 0o755)
+
+    def wait_for_page_opened(self):
+        def opened():
+            return os.path.exists(self.opened)
+        opened.__name__ = "the program to open a page"
+        wait_until(opened)
 
     def start_orca(self):
         """Orca, speaking through a speech-dispatcher of this test's own that outputs to
@@ -136,7 +198,8 @@ class ScreenReader(ProgramTestCase):
             file.write("default_driver=null\n")
         said = os.path.join(self.home, "orca.out")
         with open(said, "w") as output:
-            self.orca = subprocess.Popen(["orca", "--debug-file", self.debug.path,
+            self.orca = subprocess.Popen([sys.executable, "-c", ORCA_ALONGSIDE_OTHERS,
+                                          shutil.which("orca"), "--debug-file", self.debug.path,
                                           "-u", os.path.join(self.home, "orca")],
                                          env=self.environment(), stdout=output,
                                          stderr=subprocess.STDOUT)
@@ -167,13 +230,20 @@ class ScreenReader(ProgramTestCase):
         utterances; returns how many it has said then."""
         def said():
             heard = self.spoken()[since:]
-            at = 0
+            at, column = 0, 0  # the utterance, and the place in it, where the words so far end
             for word in words:
-                at = next((i for i in range(at, len(heard)) if word in heard[i]), None)
-                if at is None:
+                for i in range(at, len(heard)):
+                    begin = column if i == at else 0
+                    if word.startswith("="):
+                        place = 0 if begin == 0 and heard[i].strip() == word[1:] else -1
+                    else:
+                        place = heard[i].find(word, begin)
+                    if place >= 0:
+                        at, column = i, place + len(word)
+                        break
+                else:
                     return None
-                at += 1
-            return since + at
+            return since + at + 1 if words else since
         said.__name__ = f"Orca to say {words}"
         try:
             return wait_until(said)
@@ -182,15 +252,24 @@ class ScreenReader(ProgramTestCase):
 
     def bring_to_front(self, window):
         subprocess.run(["xdotool", "windowfocus", "--sync", str(window.id)], check=True)
-        self.front = window
 
-    def press(self, copy, key):
-        if key == "window":
-            self.bring_to_front(self.wait_for_only_window(copy))
-        elif key == "new window":
-            # Until the program has shown the next window, the old one is still its only
-            # one; focusing that would leave the new window without the focus.
-            self.bring_to_front(self.wait_for_only_window(copy, other_than=self.front))
+    def focused_window(self, copy):
+        """The copy's window that has the keyboard focus now, if any."""
+        focus = self.desktop.focus()
+        return next((window for window, _ in self.desktop.visible_windows(copy.pid)
+                     if window.id == focus), None)
+
+    def press(self, copy, key, left=None):
+        if key == "page opened":
+            self.wait_for_page_opened()
+        elif key == "window":
+            # The window the step brings, not the one it leaves: a slow program may still
+            # show only the old one when the keys have been typed, and that one, focused,
+            # would take the focus away from the new window as it goes.
+            self.bring_to_front(self.wait_for_only_window(copy, other_than=left))
+        elif key.startswith(("hold ", "release ")):
+            action, name = key.split(" ")
+            subprocess.run(["xdotool", "keydown" if action == "hold" else "keyup", name], check=True)
         elif key.startswith("alt+"):
             before = len(self.spoken())
             subprocess.run(["xdotool", "keydown", "Alt_L"], check=True)
@@ -210,14 +289,16 @@ class ScreenReader(ProgramTestCase):
             self.desktop.type(key)
 
     def test_main_flow_is_spoken(self):
+        self.browser_that_records()
         self.start_orca()
         copy = self.launch(accessible=True)
         heard = 0
         for step, keys, words in STEPS:  # each step needs the one before: the first failure ends it
             if step == "start":
                 self.bring_to_front(self.wait_for_window(copy, INPUT_WINDOW))
+            left = self.focused_window(copy)
             for key in keys:
-                self.press(copy, key)
+                self.press(copy, key, left)
             try:
                 heard = self.wait_for_words(heard, words)
             except AssertionError as failure:
