@@ -16,6 +16,7 @@ struct QtOption
     const char *description;
 };
 
+// clang-format off
 constexpr QtOption kQtOptions[] = {
     {"platform", "name[:options]", "Platform plugin to open the windows with (xcb, wayland...)."},
     {"platformpluginpath", "path", "Folder to look for platform plugins in."},
@@ -40,6 +41,7 @@ constexpr QtOption kQtOptions[] = {
     {"nograb", nullptr, "Never grabs the mouse or keyboard."},
     {"dograb", nullptr, "Grabs them even under a debugger."},
 };
+// clang-format on
 
 // The installed command, named in messages and in the usage.
 QString command()

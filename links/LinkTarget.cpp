@@ -14,6 +14,7 @@ struct LinkRow {
     const char *address;
 };
 
+// clang-format off
 constexpr LinkRow kLinkRows[] = {
     {LinkTarget::OnlineHelp,     Addresses::kOnlineHelp},
     {LinkTarget::HomePage,       Addresses::kMakerHome},
@@ -23,6 +24,7 @@ constexpr LinkRow kLinkRows[] = {
     {LinkTarget::FullBranding,   Addresses::kFullBranding},
     {LinkTarget::ProductRange,   Addresses::kProductRange},
 };
+// clang-format on
 
 } // namespace
 

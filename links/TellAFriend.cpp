@@ -15,6 +15,7 @@ struct RequiredValue {
     const char *missingMessage;
 };
 
+// clang-format off
 constexpr RequiredValue kRequiredValues[] = {
     {&ReferralFields::senderName, kNamePlaceholder, "Please Enter Your Name"},
     {&ReferralFields::senderEmail, kEmailPlaceholder, "Please Enter Your Email"},
@@ -22,6 +23,7 @@ constexpr RequiredValue kRequiredValues[] = {
     {&ReferralFields::friendName, kFriendNamePlaceholder, "Please Enter Your Friend's Name"},
     {&ReferralFields::friendEmail, kFriendEmailPlaceholder, "Please Enter Your Friend's Email"},
 };
+// clang-format on
 
 bool hasAtAndDot(const QString &address)
 {

@@ -13,6 +13,7 @@ namespace {
 using enum ControlKind;
 using V = ReadingView;
 
+// clang-format off
 constexpr PageControl kProfileRows[] = {
     {"Label1", Heading, 480, 360, 1275, 195, "Ruling Planet"},
     {"lblRP", Value, 555, 840, 1110, 195, "Label1", &V::lblRP},
@@ -27,7 +28,9 @@ constexpr PageControl kProfileRows[] = {
     {"lblBSA", Heading, 6120, 1440, 1005, 195, "Birthstone"},
     {"lblBS", Value, 6450, 1800, 450, 195, "lblBSA", &V::lblBS},
 };
+// clang-format on
 
+// clang-format off
 constexpr PageControl kSignRows[] = {
     {"picSunSign", Picture, 8400, 240, 3030, 3030, nullptr, &V::picSunSign},
     {"lblYourSunSign", LargeValue, 8985, 3480, 1980, 270, nullptr, &V::lblYourSunSign},
@@ -36,7 +39,9 @@ constexpr PageControl kSignRows[] = {
     {"Label9", Heading, 120, 4080, 1500, 195, "Negative Traits"},
     {"txtNT", Pane, 120, 4320, 8175, 1335, "Label9", &V::txtNT},
 };
+// clang-format on
 
+// clang-format off
 constexpr PageControl kCardRows[] = {
     {"picTarotCard", Picture, 240, 960, 2160, 3780, nullptr, &V::picTarotCard},
     {"Label11", Heading, 2640, 960, 1035, 195, "Tarot Card"},
@@ -51,7 +56,9 @@ constexpr PageControl kCardRows[] = {
     {"Label16", Heading, 2640, 3600, 3225, 195, "More About The Associated Color"},
     {"txtAboutTColor", Pane, 2640, 3840, 8535, 855, "Label16", &V::txtAboutTColor},
 };
+// clang-format on
 
+// clang-format off
 constexpr PageControl kElementRows[] = {
     {"Label17", Heading, 480, 360, 795, 195, "Element"},
     {"lblYourElement", Value, 360, 840, 1110, 195, "Label17", &V::lblYourElement},
@@ -61,7 +68,9 @@ constexpr PageControl kElementRows[] = {
     {"lblYourColor", Value, 7560, 720, 1110, 195, "Label18", &V::lblYourColor},
     {"picElementColor", Picture, 10800, 360, 405, 405, nullptr, &V::picElementColor},
 };
+// clang-format on
 
+// clang-format off
 constexpr PageControl kPlanetRows[] = {
     {"picRPTarotCard", Picture, 120, 360, 2160, 3780, nullptr, &V::picRPTarotCard},
     {"Label21", Heading, 2760, 360, 1035, 195, "Tarot Card"},
@@ -80,6 +89,7 @@ constexpr PageControl kPlanetRows[] = {
     {"txtRCAbout", Pane, 2520, 3240, 8655, 855, "Label24", &V::txtRCAbout,
      "More About The Ruling Planet's Color"},
 };
+// clang-format on
 
 QFont fontOf(ControlKind kind)
 {

@@ -35,6 +35,7 @@ struct Placement {
 };
 
 // Where each control sits, in twips, relative to the window or to its frame.
+// clang-format off
 constexpr Placement kPlacements[] = {
     {"Label1", 1080, 240, 3195, 435},
     {"Picture1", 360, 120, 540, 540},
@@ -53,6 +54,7 @@ constexpr Placement kPlacements[] = {
     {"Label3", 120, 360, 3495, 3855},
     {"lblGoToHome", 75, 4250, 3585, 210},
 };
+// clang-format on
 
 template<typename Control>
 Control *placed(Control *control, const char *name)

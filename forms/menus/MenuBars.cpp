@@ -10,6 +10,7 @@ namespace {
 
 using C = MenuCommands;
 
+// clang-format off
 constexpr MenuItem kInputRows[] = {
     {"mnuFile",      MenuRow::Menu,       "&File"},
     {"mnuMayan",     MenuRow::Command,    "Get My &Color Tarot Reading", &C::mnuMayan},
@@ -25,7 +26,9 @@ constexpr MenuItem kInputRows[] = {
     {"mnuDonate",    MenuRow::BarCommand, "&Donate", &C::mnuDonate},
     {"mnuMakeMoney", MenuRow::BarCommand, "Make Money &Online", &C::mnuMakeMoney},
 };
+// clang-format on
 
+// clang-format off
 constexpr MenuItem kReadingRows[] = {
     {"mnuFile",      MenuRow::Menu,       "&File"},
     {"mnuBack",      MenuRow::Command,    "&Back", &C::mnuBack},
@@ -41,6 +44,7 @@ constexpr MenuItem kReadingRows[] = {
     {"mnuDonate",    MenuRow::BarCommand, "&Donate", &C::mnuDonate},
     {"mnuMakeMoney", MenuRow::BarCommand, "Make Money &Online", &C::mnuMakeMoney},
 };
+// clang-format on
 
 QAction *addRow(QMenuBar *bar, QMenu *&menu, const MenuItem &item)
 {

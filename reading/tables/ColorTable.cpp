@@ -10,6 +10,7 @@ struct ColorRow {
     const char *text; // Olive has no paragraph of its own: it shows Gold's
 };
 
+// clang-format off
 constexpr ColorRow kColorRows[] = {
     {Color::Blue,      "Blue",      "blue"},
     {Color::Coral,     "Coral",     "coral"},
@@ -24,6 +25,7 @@ constexpr ColorRow kColorRows[] = {
     {Color::Violet,    "Violet",    "violet"},
     {Color::Yellow,    "Yellow",    "yellow"},
 };
+// clang-format on
 
 ColorEntry entryOf(const ColorRow &row)
 {

@@ -10,12 +10,14 @@ struct ElementRow {
     Color color;
 };
 
+// clang-format off
 constexpr ElementRow kElementRows[] = {
     {Element::Fire,  "Fire",  "Wands",     Color::Red},
     {Element::Earth, "Earth", "Pentacles", Color::Green},
     {Element::Air,   "Air",   "Swords",    Color::Yellow},
     {Element::Water, "Water", "Cups",      Color::Blue},
 };
+// clang-format on
 
 ElementEntry entryOf(const ElementRow &row)
 {

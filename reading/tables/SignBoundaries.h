@@ -14,6 +14,7 @@ struct SignBoundary {
 
 constexpr int kLastDayPosition = 30;
 
+// clang-format off
 constexpr std::array<SignBoundary, 12> kSignBoundaries = {{
     // month        last   first sign            second sign
     /* January   */ {18, SunSign::Capricorn,   SunSign::Aquarius},
@@ -29,3 +30,4 @@ constexpr std::array<SignBoundary, 12> kSignBoundaries = {{
     /* November  */ {19, SunSign::Scorpio,     SunSign::Sagittarius},
     /* December  */ {19, SunSign::Sagittarius, SunSign::Capricorn},
 }};
+// clang-format on

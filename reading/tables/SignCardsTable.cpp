@@ -10,6 +10,7 @@ struct SignCardsRow {
     Card planetCard;
 };
 
+// clang-format off
 constexpr SignCardsRow kSignCardsRows[] = {
     {SunSign::Aries,       Card::TheEmperor,    Card::Tower},
     {SunSign::Taurus,      Card::TheHierophant, Card::Empress},
@@ -24,6 +25,7 @@ constexpr SignCardsRow kSignCardsRows[] = {
     {SunSign::Aquarius,    Card::TheStar,       Card::World},
     {SunSign::Pisces,      Card::TheMoon,       Card::WheelOfFortune},
 };
+// clang-format on
 
 SignCards entryOf(const SignCardsRow &row)
 {

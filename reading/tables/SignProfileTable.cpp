@@ -16,6 +16,7 @@ struct SignProfileRow {
     const char *closingPraise; // appended to the positive paragraph, its own leading space included
 };
 
+// clang-format off
 constexpr SignProfileRow kSignProfileRows[] = {
     {SunSign::Aries,       "Mars",    Element::Fire,  "9",       "Tuesday",   "Leo and Sagittarius",   "Diamond",    "aries",       ""},
     {SunSign::Taurus,      "Venus",   Element::Earth, "6",       "Friday",    "Capricorn and Virgo",   "Emerald",    "taurus",      ""},
@@ -30,6 +31,7 @@ constexpr SignProfileRow kSignProfileRows[] = {
     {SunSign::Aquarius,    "Saturn",  Element::Air,   "1 and 7", "Wednesday", "Gemini and Libra",      "Amethyst",   "aquarius",    ""},
     {SunSign::Pisces,      "Jupiter", Element::Water, "2 and 6", "Friday",    "Cancer and Scorpio",    "Aquamarine", "pisces",      ""},
 };
+// clang-format on
 
 QString traitsText(const char *sign, const char *side)
 {

@@ -12,6 +12,7 @@ struct CardRow {
     Color color;
 };
 
+// clang-format off
 constexpr CardRow kCardRows[] = {
     {Card::Death, "Death",
      "Rebirth, Transformation, Ending, Complete Change, Renewal, Life Cycle, Transformations.",
@@ -71,6 +72,7 @@ constexpr CardRow kCardRows[] = {
      "Expansion, Reward, Outcomes, Awareness, Perfection, Accomplishment, Integration.",
      "world", Color::Indigo},
 };
+// clang-format on
 
 TarotCard entryOf(const CardRow &row)
 {
