@@ -9,8 +9,7 @@ namespace {
 // Qt's own options, which QGuiApplication, QApplication and the X11 platform plugin take
 // out of argv once the application object is made. The parser knows them only so as not
 // to call them mistakes; a null value name marks a switch.
-struct QtOption
-{
+struct QtOption {
     const char *name;
     const char *valueName;
     const char *description;
@@ -94,10 +93,13 @@ std::optional<CommandLineAnswer> startIfDisplayGiven(bool onCommandLine)
 {
     if (displayGiven(onCommandLine))
         return std::nullopt;
-    return CommandLineAnswer{ExitCode::kNoDisplay, {},
-                             command() + QStringLiteral(": no display to open: DISPLAY and "
-                                 "WAYLAND_DISPLAY are not set, and no platform is chosen "
-                                 "with -platform or QT_QPA_PLATFORM\n")};
+    return CommandLineAnswer{ExitCode::kNoDisplay,
+                             {},
+                             command()
+                                 + QStringLiteral(
+                                     ": no display to open: DISPLAY and "
+                                     "WAYLAND_DISPLAY are not set, and no platform is chosen "
+                                     "with -platform or QT_QPA_PLATFORM\n")};
 }
 
 } // namespace
@@ -116,8 +118,10 @@ std::optional<CommandLineAnswer> answerCommandLine(const QStringList &arguments)
     if (helpAll || parser.isSet(QStringLiteral("help")))
         return CommandLineAnswer{0, usage(helpAll), {}};
     if (parser.isSet(QStringLiteral("version")))
-        return CommandLineAnswer{0, QCoreApplication::applicationName() + u' '
-                                        + QCoreApplication::applicationVersion() + u'\n', {}};
+        return CommandLineAnswer{0,
+                                 QCoreApplication::applicationName() + u' '
+                                     + QCoreApplication::applicationVersion() + u'\n',
+                                 {}};
     return startIfDisplayGiven(parser.isSet(QStringLiteral("platform"))
                                || parser.isSet(QStringLiteral("display")));
 }

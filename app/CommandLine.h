@@ -5,8 +5,7 @@
 #include <optional>
 
 // What the program answers from its command line alone, before any window can open.
-struct CommandLineAnswer
-{
+struct CommandLineAnswer {
     int exitCode = 0;
     QString output; // for standard output
     QString error;  // for standard error

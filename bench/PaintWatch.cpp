@@ -13,7 +13,9 @@ PaintWatch *PaintWatch::arm(Match matches, Then then)
 }
 
 PaintWatch::PaintWatch(Match matches, Then then)
-    : QObject(QCoreApplication::instance()), m_matches(std::move(matches)), m_then(std::move(then))
+    : QObject(QCoreApplication::instance())
+    , m_matches(std::move(matches))
+    , m_then(std::move(then))
 {
 }
 

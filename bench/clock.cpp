@@ -72,7 +72,7 @@ double medianMilliseconds(std::vector<long long> values)
     std::sort(values.begin(), values.end());
     const size_t middle = values.size() / 2;
     const double median = values.size() % 2 ? double(values[middle])
-                                             : (values[middle - 1] + values[middle]) / 2.0;
+                                            : (values[middle - 1] + values[middle]) / 2.0;
     return median / 1e6;
 }
 

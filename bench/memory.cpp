@@ -35,8 +35,14 @@ constexpr int kPaintTimeoutMs = 5000;
 std::vector<int> g_checkpoints{50, 500, 1000};
 long long g_liveObjects = 0;
 
-void objectAdded(QObject *) { ++g_liveObjects; }
-void objectRemoved(QObject *) { --g_liveObjects; }
+void objectAdded(QObject *)
+{
+    ++g_liveObjects;
+}
+void objectRemoved(QObject *)
+{
+    --g_liveObjects;
+}
 
 long residentKiB()
 {
@@ -131,7 +137,9 @@ private:
 void readAfterStartUp()
 {
     PaintWatch::arm(isWindow<frmMain>, [](QWidget *) {
-        shownWindow<frmMain>()->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("Ada"));
+        shownWindow<frmMain>()
+            ->findChild<QLineEdit *>(QStringLiteral("txtName"))
+            ->setText(QStringLiteral("Ada"));
         static Run run;
         run.start();
     });

@@ -125,8 +125,9 @@ QLineEdit *addPersonalDetails(QWidget *client)
     frame->setFont(uiFont(9, true));
     paint(frame, kLightGrey, kTeal);
     frame->setGeometry(twips(1560, 1560, 4935, 1215));
-    for (const auto &[caption, place] : {std::pair(QStringLiteral("Name"), twips(120, 450, 555, 195)),
-                                         std::pair(QStringLiteral("Date of Birth"), twips(120, 855, 1230, 195))}) {
+    for (const auto &[caption, place] :
+         {std::pair(QStringLiteral("Name"), twips(120, 450, 555, 195)),
+          std::pair(QStringLiteral("Date of Birth"), twips(120, 855, 1230, 195))}) {
         auto *label = new QLabel(caption, frame);
         label->setFont(uiFont(8.25, true));
         label->setGeometry(place);

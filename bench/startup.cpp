@@ -1,7 +1,7 @@
 // The program's own start-up, exactly as a user's launch runs it, ending the process as
-// the program's one way out does as soon as the input window has first been painted. bench/run gives every
-// launch fresh settings and runtime folders, so no update reminder is asked and no other
-// copy's lock is found.
+// the program's one way out does as soon as the input window has first been painted. bench/run
+// gives every launch fresh settings and runtime folders, so no update reminder is asked and no
+// other copy's lock is found.
 #include "Mark.h"
 #include "PaintWatch.h"
 #include "app/Application.h"

@@ -102,7 +102,8 @@ private:
 qint64 BenchTimings::reading(int month)
 {
     m_month->setCurrentIndex(month % 12);
-    return nanosecondsUntilPainted(isWindow<frmDisplay>, [this] { clickButton(m_input, "cmdCalculate"); });
+    return nanosecondsUntilPainted(isWindow<frmDisplay>,
+                                   [this] { clickButton(m_input, "cmdCalculate"); });
 }
 
 qint64 BenchTimings::back()
@@ -178,7 +179,8 @@ void BenchTimings::pictureListsCreated()
     int pictures = 0;
     QBENCHMARK {
         PictureLists lists;
-        pictures = lists.IMGSunsignList.count() + lists.ImgTarotCard.count() + lists.IMGColor.count();
+        pictures = lists.IMGSunsignList.count() + lists.ImgTarotCard.count()
+                   + lists.IMGColor.count();
     }
     QCOMPARE(pictures, kPictureCount);
 }
@@ -188,7 +190,8 @@ void BenchTimings::pictureListsDecoded()
     const int available = decodedPictures(PictureLists());
     if (available < kPictureCount)
         QSKIP(qPrintable(QStringLiteral("only %1 of the %2 pictures are built in")
-                             .arg(available).arg(kPictureCount)));
+                             .arg(available)
+                             .arg(kPictureCount)));
     int decoded = 0;
     QBENCHMARK {
         decoded = decodedPictures(PictureLists());

@@ -13,4 +13,3 @@ std::optional<Offer> offerBroughtToFront(int number)
         return std::nullopt;
     return number % 2 == 1 ? Offer::CoBranding : Offer::FullBranding;
 }
-

@@ -11,4 +11,3 @@ int coBrandNumber(double r);
 
 // The offer that number brings to the front; none for 7 (creation order stands).
 std::optional<Offer> offerBroughtToFront(int coBrandNumber);
-

@@ -32,7 +32,8 @@ bool hasAtAndDot(const QString &address)
 
 QString queryItem(const char *name, const QString &value)
 {
-    return QLatin1String(name) + QLatin1Char('=') + QString::fromLatin1(QUrl::toPercentEncoding(value));
+    return QLatin1String(name) + QLatin1Char('=')
+           + QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
 } // namespace

@@ -11,7 +11,8 @@ QString contentText(const QString &name)
 {
     QFile file(QStringLiteral(":/text/%1.txt").arg(name));
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcResources, "Could not read the built-in text %s", qUtf8Printable(file.fileName()));
+        qCWarning(lcResources, "Could not read the built-in text %s",
+                  qUtf8Printable(file.fileName()));
         return {};
     }
     QString text = QString::fromUtf8(file.readAll());

@@ -17,7 +17,8 @@ constexpr Variant kVariants[] = {{1, QLatin1String("")}, {2, QLatin1String("@2x"
 } // namespace
 
 PictureList::PictureList(const QString &folder, std::span<const std::string_view> keys)
-    : m_folder(folder), m_keys(keys)
+    : m_folder(folder)
+    , m_keys(keys)
 {
     for (std::vector<QImage> &decoded : m_decoded)
         decoded.resize(keys.size());
@@ -50,8 +51,8 @@ QImage PictureList::picture(int position, qreal devicePixelRatio) const
 }
 
 PictureLists::PictureLists()
-    : IMGSunsignList(QStringLiteral("signs"), kSignPictureKeys),
-      ImgTarotCard(QStringLiteral("cards"), kCardPictureKeys),
-      IMGColor(QStringLiteral("colors"), kColorSwatchKeys)
+    : IMGSunsignList(QStringLiteral("signs"), kSignPictureKeys)
+    , ImgTarotCard(QStringLiteral("cards"), kCardPictureKeys)
+    , IMGColor(QStringLiteral("colors"), kColorSwatchKeys)
 {
 }

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr std::array<const char *, kSunSignCount> kDisplayNames = {
-    "Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
+    "Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
     "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces",
 };
 

@@ -6,13 +6,26 @@
 // The twelve sun signs in zodiac order; the ordinal is also the row of every sign
 // table and the position of the sign's picture.
 enum class SunSign : int {
-    Aries = 1, Taurus, Gemini, Cancer, Leo, Virgo,
-    Libra, Scorpio, Sagittarius, Capricorn, Aquarius, Pisces
+    Aries = 1,
+    Taurus,
+    Gemini,
+    Cancer,
+    Leo,
+    Virgo,
+    Libra,
+    Scorpio,
+    Sagittarius,
+    Capricorn,
+    Aquarius,
+    Pisces
 };
 
 constexpr int kSunSignCount = 12;
 
-constexpr int ordinal(SunSign sign) { return static_cast<int>(sign); }
+constexpr int ordinal(SunSign sign)
+{
+    return static_cast<int>(sign);
+}
 
 // The name shown to the user, e.g. "Sagittarius".
 QString displayName(SunSign sign);

@@ -10,14 +10,41 @@
 
 // Colours, in swatch order: the value is the swatch's position in the swatch list.
 enum class Color : int {
-    Blue = 1, Coral, Gold, Green, Indigo, Magenta, Olive, Orange, Red, Turquoise, Violet, Yellow
+    Blue = 1,
+    Coral,
+    Gold,
+    Green,
+    Indigo,
+    Magenta,
+    Olive,
+    Orange,
+    Red,
+    Turquoise,
+    Violet,
+    Yellow
 };
 
 // Tarot cards, in picture order: the value is the picture's position in the card list.
 enum class Card : int {
-    Death = 1, Empress, HighPriestess, Justice, Magician, Strength, Sun, Temperance,
-    TheChariot, TheDevil, TheEmperor, TheHermit, TheHierophant, TheLovers, TheMoon,
-    TheStar, Tower, WheelOfFortune, World
+    Death = 1,
+    Empress,
+    HighPriestess,
+    Justice,
+    Magician,
+    Strength,
+    Sun,
+    Temperance,
+    TheChariot,
+    TheDevil,
+    TheEmperor,
+    TheHermit,
+    TheHierophant,
+    TheLovers,
+    TheMoon,
+    TheStar,
+    Tower,
+    WheelOfFortune,
+    World
 };
 
 enum class Element : int { Fire = 1, Earth, Air, Water };

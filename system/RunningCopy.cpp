@@ -18,8 +18,8 @@ QString privateFolder()
         folder = QDir::temp().filePath(QStringLiteral("velarune-%1").arg(getuid()));
     if (!QDir().mkpath(folder))
         qCWarning(lcLock, "Could not make the folder %s", qUtf8Printable(folder));
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                      | QFileDevice::ExeOwner);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return folder;
 }
 

@@ -30,7 +30,10 @@ QStringList snapshot(const QDialog *about)
             text = button->text();
         controls << QStringLiteral("%1 %2 %3,%4 %5x%6 %7")
                         .arg(child->objectName(), QLatin1String(child->metaObject()->className()))
-                        .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
+                        .arg(place.x())
+                        .arg(place.y())
+                        .arg(place.width())
+                        .arg(place.height())
                         .arg(text);
     }
     return controls;
@@ -133,7 +136,7 @@ void TestAbout::windowIsAFixedDialog()
 
 void TestAbout::controlsSitWhereDesigned_data()
 {
-    QTest::addColumn<QRect>("place");     // in twips
+    QTest::addColumn<QRect>("place");      // in twips
     QTest::addColumn<bool>("sizesItself"); // then only its top-left corner is fixed
     QTest::newRow("picIcon") << QRect(120, 120, 480, 480) << true;
     QTest::newRow("Label2") << QRect(840, 240, 2130, 240) << true;

@@ -59,7 +59,8 @@ QStringList entriesTold(const QString &list)
 int toldOfHiddenLists()
 {
     return int(std::ranges::count_if(told(), [](const Told &event) {
-        return event.type == QAccessible::SelectionAdd || event.type == QAccessible::SelectionRemove;
+        return event.type == QAccessible::SelectionAdd
+               || event.type == QAccessible::SelectionRemove;
     }));
 }
 
@@ -138,7 +139,8 @@ void TestAccessibility::initTestCase()
     // Qt tells assistive technology only while a bridge to it is active: the test runs
     // on a display with an accessibility bus (tests/CMakeLists.txt), whose bridge Qt
     // starts once the event loop runs.
-    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "no accessibility bus to talk to", kPatience);
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "no accessibility bus to talk to",
+                              kPatience);
 }
 
 void TestAccessibility::init()
@@ -162,8 +164,8 @@ void TestAccessibility::controlReads_data()
     QTest::addColumn<bool>("focusable");
 
     using enum QAccessible::Role;
-    auto row = [](const char *window, const char *control, QAccessible::Role role,
-                  const char *name, const char *text, const char *description, bool focusable) {
+    auto row = [](const char *window, const char *control, QAccessible::Role role, const char *name,
+                  const char *text, const char *description, bool focusable) {
         QTest::addRow("%s %s", window, control)
             << window << control << role << name << text << description << focusable;
     };
@@ -179,7 +181,8 @@ void TestAccessibility::controlReads_data()
     row("reading", "lblYourSunSign", StaticText, "Aquarius", "", "", true);
     row("reading", "picSunSign", Graphic, "Aquarius", "", "", false);
     row("reading", "txtPT", EditableText, "Positive Traits", nullptr, "", true);
-    row("reading", "txtRCAbout", EditableText, "More About The Ruling Planet's Color", nullptr, "", true);
+    row("reading", "txtRCAbout", EditableText, "More About The Ruling Planet's Color", nullptr, "",
+        true);
     row("reading", "cmdBack", Button, "Back", "", "", true);
     row("farewell", "Check1", CheckBox, nullptr, "",
         "Opens the home page of www.quellmoor.example in your browser, and clears itself.", true);
@@ -209,9 +212,10 @@ void TestAccessibility::controlReads()
     else
         QVERIFY(!face->text(QAccessible::Name).isEmpty());
     if (!text.isNull()) {
-        const QString read = face->textInterface()
-                                 ? face->textInterface()->text(0, face->textInterface()->characterCount())
-                                 : face->text(QAccessible::Value);
+        const QString read =
+            face->textInterface()
+                ? face->textInterface()->text(0, face->textInterface()->characterCount())
+                : face->text(QAccessible::Value);
         QCOMPARE(read, text);
     }
     QCOMPARE(face->text(QAccessible::Description), description);
@@ -230,8 +234,8 @@ void TestAccessibility::listTellsEveryChange_data()
         << "cboMonth" << QStringList{"m", "Down", "Up"} << QStringList{"March", "April", "March"};
     QTest::newRow("day by two digits, then an arrow")
         << "cboDate" << QStringList{"21", "Down", "Home"} << QStringList{"2", "21", "22", "1"};
-    QTest::newRow("year by its digits") << "cboYear" << QStringList{"1990", "End"}
-                                        << QStringList{"1902", "1990", "2050"};
+    QTest::newRow("year by its digits")
+        << "cboYear" << QStringList{"1990", "End"} << QStringList{"1902", "1990", "2050"};
 }
 
 void TestAccessibility::listTellsEveryChange()
@@ -240,7 +244,8 @@ void TestAccessibility::listTellsEveryChange()
     QFETCH(QStringList, keys);
     QFETCH(QStringList, entries);
 
-    auto *box = Kit::child<QComboBox>(showWindow(QStringLiteral("input")), list.toLatin1().constData());
+    auto *box = Kit::child<QComboBox>(showWindow(QStringLiteral("input")),
+                                      list.toLatin1().constData());
     box->setFocus();
     faceOf(box); // as a screen reader has, before the first change
     told().clear();
@@ -384,14 +389,16 @@ void TestAccessibility::pageTurnsWithControlPageKeys()
 
     QWidget *reading = showWindow(QStringLiteral("reading"));
     auto *tabs = Kit::child<QTabWidget>(reading, "SSTab1");
-    QWidget *focus = from.isEmpty() ? tabs->tabBar() : Kit::child(reading, from.toLatin1().constData());
+    QWidget *focus = from.isEmpty() ? tabs->tabBar()
+                                    : Kit::child(reading, from.toLatin1().constData());
     focus->setFocus();
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), focus, kPatience);
     QTest::keyClick(focus, Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(tabs->currentIndex(), page);
     // The tab bar tells which tab is now selected, last.
     const auto selected = std::find_if(told().crbegin(), told().crend(), [](const Told &event) {
-        return event.type == QAccessible::Selection && event.control == QLatin1String("qt_tabwidget_tabbar");
+        return event.type == QAccessible::Selection
+               && event.control == QLatin1String("qt_tabwidget_tabbar");
     });
     QVERIFY(selected != told().crend());
     QCOMPARE(selected->child, page);
@@ -403,11 +410,16 @@ void TestAccessibility::nameRuleHoldsForAccessibleEdits_data()
     QTest::addColumn<QString>("name"); // from "AB" with the caret at the end
     QTest::addColumn<bool>("refused");
 
-    QTest::newRow("set ab12") << "set" << "AB" << true;
-    QTest::newRow("set ada") << "set ada" << "ADA" << false;
-    QTest::newRow("inserted ab12 between the letters") << "insert" << "AABB" << true;
-    QTest::newRow("replaced a letter by b1") << "replace" << "BB" << true;
-    QTest::newRow("deleted a letter") << "delete" << "B" << false;
+    QTest::newRow("set ab12") << "set"
+                              << "AB" << true;
+    QTest::newRow("set ada") << "set ada"
+                             << "ADA" << false;
+    QTest::newRow("inserted ab12 between the letters") << "insert"
+                                                       << "AABB" << true;
+    QTest::newRow("replaced a letter by b1") << "replace"
+                                             << "BB" << true;
+    QTest::newRow("deleted a letter") << "delete"
+                                      << "B" << false;
 }
 
 void TestAccessibility::nameRuleHoldsForAccessibleEdits()
@@ -452,7 +464,8 @@ void TestAccessibility::checkBoxTellsWhatItDid()
         QVERIFY2(face->text(QAccessible::Description).contains(QLatin1String("opened")),
                  qPrintable(face->text(QAccessible::Description)));
         const auto changed = std::ranges::count_if(told(), [](const Told &event) {
-            return event.type == QAccessible::DescriptionChanged && event.control == QLatin1String("Check1");
+            return event.type == QAccessible::DescriptionChanged
+                   && event.control == QLatin1String("Check1");
         });
         QCOMPARE(changed, 1); // each tick is heard
     }

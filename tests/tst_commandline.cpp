@@ -32,8 +32,8 @@ void compareWhole(const QString &text, const QString &pattern)
 {
     const QRegularExpression whole(QRegularExpression::anchoredPattern(pattern),
                                    QRegularExpression::DotMatchesEverythingOption);
-    QVERIFY2(whole.match(text).hasMatch(), qPrintable(QStringLiteral("%1\ndoes not match\n%2")
-                                                          .arg(text, pattern)));
+    QVERIFY2(whole.match(text).hasMatch(),
+             qPrintable(QStringLiteral("%1\ndoes not match\n%2").arg(text, pattern)));
 }
 
 } // namespace
@@ -120,14 +120,31 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         const QStringList lines[] = {
-            {"-platform", "xcb"}, {"-platformpluginpath", "/opt/plugins"},
-            {"-platformtheme", "gtk3"}, {"-plugin", "evdevtouch"}, {"-display", ":0"},
-            {"-name", "tarot"}, {"-visual", "0x21"}, {"-qwindowgeometry", "640x480+10+10"},
-            {"-geometry", "640x480"}, {"-qwindowtitle", "Tarot"}, {"-title", "Tarot"},
-            {"-qwindowicon", "tarot"}, {"-icon", "tarot"}, {"-style", "Fusion"},
-            {"-style=Fusion"}, {"-stylesheet", "tarot.qss"}, {"-stylesheet=tarot.qss"},
-            {"-session", "1a2b_3c"}, {"-qmljsdebugger=port:1234"}, {"-reverse"},
-            {"--reverse"}, {"-widgetcount"}, {"-testability"}, {"-nograb"}, {"-dograb"},
+            {"-platform", "xcb"},
+            {"-platformpluginpath", "/opt/plugins"},
+            {"-platformtheme", "gtk3"},
+            {"-plugin", "evdevtouch"},
+            {"-display", ":0"},
+            {"-name", "tarot"},
+            {"-visual", "0x21"},
+            {"-qwindowgeometry", "640x480+10+10"},
+            {"-geometry", "640x480"},
+            {"-qwindowtitle", "Tarot"},
+            {"-title", "Tarot"},
+            {"-qwindowicon", "tarot"},
+            {"-icon", "tarot"},
+            {"-style", "Fusion"},
+            {"-style=Fusion"},
+            {"-stylesheet", "tarot.qss"},
+            {"-stylesheet=tarot.qss"},
+            {"-session", "1a2b_3c"},
+            {"-qmljsdebugger=port:1234"},
+            {"-reverse"},
+            {"--reverse"},
+            {"-widgetcount"},
+            {"-testability"},
+            {"-nograb"},
+            {"-dograb"},
             {"-style", "Fusion", "-reverse", "-name", "tarot"},
         };
         for (const QStringList &line : lines)
@@ -137,8 +154,8 @@ private slots:
     void startsWithQtOptions()
     {
         QFETCH(QStringList, arguments);
-        const std::optional<CommandLineAnswer> given =
-            answer(arguments, {QStringLiteral("DISPLAY=:7")});
+        const std::optional<CommandLineAnswer> given = answer(arguments,
+                                                              {QStringLiteral("DISPLAY=:7")});
         QVERIFY2(!given, given ? qPrintable(given->error) : "");
     }
 };

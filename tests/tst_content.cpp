@@ -37,35 +37,76 @@ void TestContent::fileHasItsExactLength_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("length");
-    const struct { const char *name; int length; } files[] = {
-        {"traits/aries-positive", 727}, {"traits/aries-negative", 604},
-        {"traits/taurus-positive", 755}, {"traits/taurus-negative", 405},
-        {"traits/gemini-positive", 745}, {"traits/gemini-negative", 526},
-        {"traits/cancer-positive", 866}, {"traits/cancer-negative", 609},
-        {"traits/leo-positive", 965}, {"traits/leo-negative", 646},
-        {"traits/virgo-positive", 513}, {"traits/virgo-negative", 331},
-        {"traits/libra-positive", 717}, {"traits/libra-negative", 366},
-        {"traits/scorpio-positive", 702}, {"traits/scorpio-negative", 536},
-        {"traits/sagittarius-positive", 874}, {"traits/sagittarius-negative", 378},
-        {"traits/capricorn-positive", 732}, {"traits/capricorn-negative", 550},
-        {"traits/aquarius-positive", 754}, {"traits/aquarius-negative", 655},
-        {"traits/pisces-positive", 681}, {"traits/pisces-negative", 415},
-        {"cards/death", 249}, {"cards/empress", 243}, {"cards/highpriestess2", 227},
-        {"cards/justice", 228}, {"cards/magician", 253}, {"cards/strength", 308},
-        {"cards/sun", 219}, {"cards/temperance", 259}, {"cards/thechariot", 243},
-        {"cards/thedevil", 246}, {"cards/theemperor", 299}, {"cards/thehermit", 219},
-        {"cards/thehierophant", 204}, {"cards/thelovers", 261}, {"cards/themoon", 255},
-        {"cards/thestar", 260}, {"cards/tower", 209}, {"cards/wheeloffortune", 196},
+    const struct {
+        const char *name;
+        int length;
+    } files[] = {
+        {"traits/aries-positive", 727},
+        {"traits/aries-negative", 604},
+        {"traits/taurus-positive", 755},
+        {"traits/taurus-negative", 405},
+        {"traits/gemini-positive", 745},
+        {"traits/gemini-negative", 526},
+        {"traits/cancer-positive", 866},
+        {"traits/cancer-negative", 609},
+        {"traits/leo-positive", 965},
+        {"traits/leo-negative", 646},
+        {"traits/virgo-positive", 513},
+        {"traits/virgo-negative", 331},
+        {"traits/libra-positive", 717},
+        {"traits/libra-negative", 366},
+        {"traits/scorpio-positive", 702},
+        {"traits/scorpio-negative", 536},
+        {"traits/sagittarius-positive", 874},
+        {"traits/sagittarius-negative", 378},
+        {"traits/capricorn-positive", 732},
+        {"traits/capricorn-negative", 550},
+        {"traits/aquarius-positive", 754},
+        {"traits/aquarius-negative", 655},
+        {"traits/pisces-positive", 681},
+        {"traits/pisces-negative", 415},
+        {"cards/death", 249},
+        {"cards/empress", 243},
+        {"cards/highpriestess2", 227},
+        {"cards/justice", 228},
+        {"cards/magician", 253},
+        {"cards/strength", 308},
+        {"cards/sun", 219},
+        {"cards/temperance", 259},
+        {"cards/thechariot", 243},
+        {"cards/thedevil", 246},
+        {"cards/theemperor", 299},
+        {"cards/thehermit", 219},
+        {"cards/thehierophant", 204},
+        {"cards/thelovers", 261},
+        {"cards/themoon", 255},
+        {"cards/thestar", 260},
+        {"cards/tower", 209},
+        {"cards/wheeloffortune", 196},
         {"cards/world", 272},
-        {"colors/blue", 394}, {"colors/coral", 361}, {"colors/gold", 354}, {"colors/green", 423},
-        {"colors/indigo", 345}, {"colors/magenta", 316}, {"colors/orange", 356},
-        {"colors/red", 398}, {"colors/turquoise", 476}, {"colors/violet", 390},
+        {"colors/blue", 394},
+        {"colors/coral", 361},
+        {"colors/gold", 354},
+        {"colors/green", 423},
+        {"colors/indigo", 345},
+        {"colors/magenta", 316},
+        {"colors/orange", 356},
+        {"colors/red", 398},
+        {"colors/turquoise", 476},
+        {"colors/violet", 390},
         {"colors/yellow", 420},
-        {"ui/main-description", 231}, {"ui/about-rights", 50}, {"ui/about-full-branding", 132},
-        {"ui/farewell-appeal-0", 227}, {"ui/farewell-appeal-1", 211},
-        {"ui/farewell-appeal-2", 160}, {"ui/farewell-appeal-3", 196},
-        {"ui/farewell-pitch", 615}, {"ui/farewell-visit-checkbox", 43},
-        {"ui/promo-forum", 93}, {"ui/promo-full-branding", 161}, {"ui/promo-co-branding", 185},
+        {"ui/main-description", 231},
+        {"ui/about-rights", 50},
+        {"ui/about-full-branding", 132},
+        {"ui/farewell-appeal-0", 227},
+        {"ui/farewell-appeal-1", 211},
+        {"ui/farewell-appeal-2", 160},
+        {"ui/farewell-appeal-3", 196},
+        {"ui/farewell-pitch", 615},
+        {"ui/farewell-visit-checkbox", 43},
+        {"ui/promo-forum", 93},
+        {"ui/promo-full-branding", 161},
+        {"ui/promo-co-branding", 185},
     };
     for (const auto &file : files)
         QTest::newRow(file.name) << QString::fromLatin1(file.name) << file.length;
@@ -102,9 +143,12 @@ void TestContent::mendedKeywordLines_data()
 {
     QTest::addColumn<Card>("card");
     QTest::addColumn<QString>("keywords");
-    QTest::newRow("Father-figure") << Card::TheEmperor
-        << QStringLiteral("Solid Foundation, Father-figure, Authority, Confident, Discipline, Control, Reason.");
-    QTest::newRow("Femininity") << Card::Empress
+    QTest::newRow("Father-figure")
+        << Card::TheEmperor
+        << QStringLiteral(
+               "Solid Foundation, Father-figure, Authority, Confident, Discipline, Control, Reason.");
+    QTest::newRow("Femininity")
+        << Card::Empress
         << QStringLiteral("Fertility, Creativity, Birth, Abundance, Success, Femininity, Nature.");
 }
 
@@ -120,7 +164,8 @@ const QMap<QString, QString> &TestContent::allTexts()
     static const QMap<QString, QString> texts = [] {
         QMap<QString, QString> found;
         const QString folder = QStringLiteral(":/text/");
-        QDirIterator files(folder, {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator files(folder, {QStringLiteral("*.txt")}, QDir::Files,
+                           QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString name = files.next().mid(folder.size()).chopped(4);
             found.insert(name, contentText(name));
@@ -145,12 +190,13 @@ void TestContent::textIsNoEchoOfAnother()
     QFETCH(QString, name);
     const QString text = allTexts().value(name);
 
-    static const QRegularExpression british(QStringLiteral(
-        "\\b((colour|favour|honour|humour|behaviour|neighbour|labour)(s|ed|ing|ful|able|ite|ites)?"
-        "|(centre|theatre|metre|fibre)[sd]?"
-        "|(organis|recognis|realis|sympathis|apologis|criticis|emphasis|practis|analys)(e|es|ed|ing|ation)"
-        "|grey(s|er|ish)?|(judgement|fulfilment|offence|defence|licence|catalogue|programme)s?"
-        "|travell(ed|er|ers|ing)|jewellery|whilst)\\b"),
+    static const QRegularExpression british(
+        QStringLiteral(
+            "\\b((colour|favour|honour|humour|behaviour|neighbour|labour)(s|ed|ing|ful|able|ite|ites)?"
+            "|(centre|theatre|metre|fibre)[sd]?"
+            "|(organis|recognis|realis|sympathis|apologis|criticis|emphasis|practis|analys)(e|es|ed|ing|ation)"
+            "|grey(s|er|ish)?|(judgement|fulfilment|offence|defence|licence|catalogue|programme)s?"
+            "|travell(ed|er|ers|ing)|jewellery|whilst)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     QStringList faults;
     for (auto spelling = british.globalMatch(text); spelling.hasNext();)
@@ -201,8 +247,9 @@ void TestContent::goldParagraphDoesNotNameItsColour()
 void TestContent::captionsNameTheMakersSite_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"ui/promo-forum", "ui/farewell-visit-checkbox", "ui/farewell-appeal-0",
-                             "ui/farewell-appeal-1", "ui/farewell-appeal-2", "ui/farewell-appeal-3"})
+    for (const char *name :
+         {"ui/promo-forum", "ui/farewell-visit-checkbox", "ui/farewell-appeal-0",
+          "ui/farewell-appeal-1", "ui/farewell-appeal-2", "ui/farewell-appeal-3"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -87,13 +87,15 @@ const struct {
     {"input check", Owner::Input, [] { clickChild(Kit::inputWindow(), "cmdCalculate"); }},
     {"refer-a-friend check", Owner::Farewell,
      [] { clickChild(Kit::farewellWindow(), "cmdSubmit"); }},
-    {"update reminder at start-up", Owner::None, [] {
+    {"update reminder at start-up", Owner::None,
+     [] {
          Settings::setValue(Settings::kLastReminderDate,
                             QDate::currentDate().addDays(-30).toString(Qt::ISODate));
          Kit::startup().Form_Load();
      }},
     // Another copy holds the lock: the start-up refuses this one.
-    {"second copy at start-up", Owner::None, [] {
+    {"second copy at start-up", Owner::None,
+     [] {
          QLockFile otherCopy(RunningCopy::lockFilePath());
          otherCopy.tryLock(0);
          Kit::startup().Form_Load();

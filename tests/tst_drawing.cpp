@@ -62,13 +62,17 @@ QStringList missingSides(const QImage &image, const QRect &box, int thickness)
     auto at = [&image](int x, int y) { return image.pixel(x, y); };
     QStringList missing;
     const int w = box.width(), h = box.height();
-    if (!hasLine(box.top(), box.top() + thickness, w, [&](int y, int i) { return at(box.left() + i, y); }))
+    if (!hasLine(box.top(), box.top() + thickness, w,
+                 [&](int y, int i) { return at(box.left() + i, y); }))
         missing << QStringLiteral("top");
-    if (!hasLine(box.bottom() - thickness, box.bottom(), w, [&](int y, int i) { return at(box.left() + i, y); }))
+    if (!hasLine(box.bottom() - thickness, box.bottom(), w,
+                 [&](int y, int i) { return at(box.left() + i, y); }))
         missing << QStringLiteral("bottom");
-    if (!hasLine(box.left(), box.left() + thickness, h, [&](int x, int i) { return at(x, box.top() + i); }))
+    if (!hasLine(box.left(), box.left() + thickness, h,
+                 [&](int x, int i) { return at(x, box.top() + i); }))
         missing << QStringLiteral("left");
-    if (!hasLine(box.right() - thickness, box.right(), h, [&](int x, int i) { return at(x, box.top() + i); }))
+    if (!hasLine(box.right() - thickness, box.right(), h,
+                 [&](int x, int i) { return at(x, box.top() + i); }))
         missing << QStringLiteral("right");
     return missing;
 }
@@ -115,17 +119,20 @@ void TestDrawing::framesAreWholeAndPicturesFillTheirSlots()
         const int thickness = int(std::ceil(ratio));
         for (QFrame *frame : shown->findChildren<QFrame *>()) {
             // The program's own frames: panels, picture slots and panes.
-            if (!frame->isVisibleTo(shown) || frame->frameWidth() == 0 || frame->objectName().isEmpty())
+            if (!frame->isVisibleTo(shown) || frame->frameWidth() == 0
+                || frame->objectName().isEmpty())
                 continue;
             ++frames;
             const QRect box = devicePixels(frame, shown, ratio);
             const QStringList missing = missingSides(image, box, thickness);
             if (!missing.isEmpty())
-                faults << frame->objectName() + QStringLiteral(" lacks its ") + missing.join(QLatin1Char(','));
+                faults << frame->objectName() + QStringLiteral(" lacks its ")
+                              + missing.join(QLatin1Char(','));
             if (frame->objectName().startsWith(QLatin1String("pic"))) {
                 const int gap = panelPixelsInside(image, box);
                 if (gap > 0)
-                    faults << frame->objectName() + QStringLiteral(" shows %1 pixels of the panel").arg(gap);
+                    faults << frame->objectName()
+                                  + QStringLiteral(" shows %1 pixels of the panel").arg(gap);
             }
         }
     });

@@ -61,7 +61,9 @@ QString onlyLineOf(const char *category)
 {
     const QStringList found = LogLines::lines.filter(QRegularExpression(
         QStringLiteral("^%1: ").arg(QRegularExpression::escape(QLatin1String(category)))));
-    return found.size() == 1 ? found.first() : QStringLiteral("%1 lines: %2").arg(found.size()).arg(found.join(QLatin1Char('|')));
+    return found.size() == 1
+               ? found.first()
+               : QStringLiteral("%1 lines: %2").arg(found.size()).arg(found.join(QLatin1Char('|')));
 }
 
 // A desktop whose browser cannot take an address: the handler for web addresses has no
@@ -71,7 +73,10 @@ class PagesThatDoNotOpen : public QObject
     Q_OBJECT
 
 public:
-    PagesThatDoNotOpen() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "takesNoAddress"); }
+    PagesThatDoNotOpen()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "takesNoAddress");
+    }
     ~PagesThatDoNotOpen() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
 
 public slots:
@@ -95,7 +100,8 @@ void TestFailingSteps::initTestCase()
 
 void TestFailingSteps::init()
 {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_folder.filePath(QTest::currentTestFunction()));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       m_folder.filePath(QTest::currentTestFunction()));
     LogLines::lines.clear();
 }
 
@@ -111,13 +117,16 @@ void TestFailingSteps::startsWhenTheUpdatePageDoesNotOpen()
     PagesThatDoNotOpen desktop;
     LogLines log;
 
-    const QList<MessageSeen> boxes = answeringMessages(QMessageBox::Yes, [] { Kit::startup().Form_Load(); });
+    const QList<MessageSeen> boxes = answeringMessages(QMessageBox::Yes,
+                                                       [] { Kit::startup().Form_Load(); });
 
     QCOMPARE(boxes.size(), 1); // the reminder, answered yes
     QVERIFY(Kit::loaded<frmMain>() && Kit::loaded<frmMain>()->isVisible()); // the next step ran
     QCOMPARE(onlyLineOf("velarune.links"),
-             QStringLiteral("velarune.links: The desktop did not open ") + linkAddress(LinkTarget::UpdateDownload));
-    QCOMPARE(Settings::value(Settings::kLastReminderDate), QDate::currentDate().toString(Qt::ISODate));
+             QStringLiteral("velarune.links: The desktop did not open ")
+                 + linkAddress(LinkTarget::UpdateDownload));
+    QCOMPARE(Settings::value(Settings::kLastReminderDate),
+             QDate::currentDate().toString(Qt::ISODate));
 }
 
 void TestFailingSteps::startsWhenTheSettingsCannotBeStored()
@@ -130,12 +139,15 @@ void TestFailingSteps::startsWhenTheSettingsCannotBeStored()
     OpenedPages pages;
     LogLines log;
 
-    const QList<MessageSeen> boxes = answeringMessages(QMessageBox::Yes, [] { Kit::startup().Form_Load(); });
+    const QList<MessageSeen> boxes = answeringMessages(QMessageBox::Yes,
+                                                       [] { Kit::startup().Form_Load(); });
 
     QVERIFY(boxes.isEmpty()); // a first run as far as the reminder can tell: no question
     QVERIFY(Kit::loaded<frmMain>() && Kit::loaded<frmMain>()->isVisible()); // the next step ran
-    QVERIFY2(onlyLineOf("velarune.settings").startsWith(QStringLiteral("velarune.settings: Could not store LastReminderDate in ")
-                                                         + blocking.fileName()),
+    QVERIFY2(onlyLineOf("velarune.settings")
+                 .startsWith(
+                     QStringLiteral("velarune.settings: Could not store LastReminderDate in ")
+                     + blocking.fileName()),
              qPrintable(onlyLineOf("velarune.settings")));
     QVERIFY(pages.urls.isEmpty());
 }
@@ -153,9 +165,11 @@ void TestFailingSteps::readingGoesOnPastAPictureThatCannotBeRead()
     QVERIFY(view.picTarotCard.label->pixmap().isNull());
     QVERIFY(view.picRPTarotCard.label->pixmap().isNull());
     QCOMPARE(view.txtAboutTC->toPlainText(), Reading::of(SunSign::Gemini).signCard.meaning);
-    QCOMPARE(view.txtRCAbout->toPlainText(), Reading::of(SunSign::Gemini).planetCard.color.description);
+    QCOMPARE(view.txtRCAbout->toPlainText(),
+             Reading::of(SunSign::Gemini).planetCard.color.description);
     QVERIFY(!view.picRPColor.label->pixmap().isNull());
-    const QStringList missing = LogLines::lines.filter(QStringLiteral("velarune.resources: Could not read the built-in picture :/pictures/nowhere/"));
+    const QStringList missing = LogLines::lines.filter(QStringLiteral(
+        "velarune.resources: Could not read the built-in picture :/pictures/nowhere/"));
     QCOMPARE(missing.size(), 2); // each card once
 }
 
@@ -165,7 +179,8 @@ void TestFailingSteps::refusesWhenAnotherCopyHoldsTheLock()
     QVERIFY(otherCopy.tryLock(0));
     LogLines log;
 
-    const QList<MessageSeen> boxes = answeringMessages(QMessageBox::Ok, [] { Kit::startup().Form_Load(); });
+    const QList<MessageSeen> boxes = answeringMessages(QMessageBox::Ok,
+                                                       [] { Kit::startup().Form_Load(); });
 
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().text, QStringLiteral("Application is already running"));

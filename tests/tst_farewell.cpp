@@ -157,7 +157,8 @@ void TestFarewell::windowIsFixedAndStaysOnTop()
     QCOMPARE(m_window->maximumSize(), twipsSize(11115, 4725));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Velarune v1.0"));
     QCOMPARE(m_window->palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(m_window->windowIcon().isNull(), !QFile::exists(QStringLiteral(":/icons/velarune-32.png")));
+    QCOMPARE(m_window->windowIcon().isNull(),
+             !QFile::exists(QStringLiteral(":/icons/velarune-32.png")));
     QCOMPARE(m_window->focusWidget(), control("cmdClose"));
 }
 
@@ -168,7 +169,8 @@ void TestFarewell::opensCentredOnTheScreen()
     // Placed before the window system adds its border, so allow for that border.
     const QPoint off = m_window->frameGeometry().center()
                        - m_window->screen()->availableGeometry().center();
-    QVERIFY2(off.manhattanLength() <= 4, qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
+    QVERIFY2(off.manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
 }
 
 void TestFarewell::controlsSitWhereDesigned_data()
@@ -185,18 +187,21 @@ void TestFarewell::controlsSitWhereDesigned_data()
         {"Label1", "", 1080, 240, 3195, 435, QStringLiteral("Velarune v1.0")},
         {"Picture1", "", 360, 120, 540, 540, QString()},
         {"Label2", "", 120, 840, 6975, 1095, QString()},
-        {"Check1", "", 30, 2040, 7185, 555, contentText(QStringLiteral("ui/farewell-visit-checkbox"))},
+        {"Check1", "", 30, 2040, 7185, 555,
+         contentText(QStringLiteral("ui/farewell-visit-checkbox"))},
         {"cmdClose", "", 6000, 2760, 1245, 375, QStringLiteral("E&xit")},
         {"Frame2", "", 120, 3240, 7065, 1455, QStringLiteral("Refer A Friend")},
         {"txtName", "Frame2", 85, 360, 3375, 285, QStringLiteral("Your Name")},
         {"txtEmail", "Frame2", 3600, 360, 3375, 285, QStringLiteral("Your Email Address")},
         {"txtFriendName", "Frame2", 85, 720, 3375, 285, QStringLiteral("Friend's Name")},
-        {"txtFriendEmail", "Frame2", 3600, 720, 3375, 285, QStringLiteral("Friend's Email Address")},
+        {"txtFriendEmail", "Frame2", 3600, 720, 3375, 285,
+         QStringLiteral("Friend's Email Address")},
         {"cmdSubmit", "Frame2", 1920, 1080, 3375, 285, QStringLiteral("Refer A Friend &Now")},
         {"txtMessage", "Frame2", 4800, 3600, 1815, 495, QStringLiteral("Your Message\r\n")},
         {"Frame6", "", 7320, 120, 3735, 4575, QStringLiteral("Download Quellmoor")},
         {"Label3", "Frame6", 120, 360, 3495, 3855, QString()},
-        {"lblGoToHome", "Frame6", 75, 4250, 3585, 210, QStringLiteral("Click Here To Visit Quellmoor")},
+        {"lblGoToHome", "Frame6", 75, 4250, 3585, 210,
+         QStringLiteral("Click Here To Visit Quellmoor")},
     };
     for (const auto &row : rows) {
         QTest::newRow(row.name) << QString::fromLatin1(row.container)
@@ -331,7 +336,8 @@ void TestFarewell::placeholdersFollowTheFocus_data()
         {"name typed", "txtName", " Ann ", " Ann ", " Ann "},
         {"e-mail untouched", "txtEmail", "Your Email Address", "", "Your Email Address"},
         {"friend's name untouched", "txtFriendName", "Friend's Name", "", "Friend's Name"},
-        {"friend e-mail untouched", "txtFriendEmail", "Friend's Email Address", "", "Friend's Email Address"},
+        {"friend e-mail untouched", "txtFriendEmail", "Friend's Email Address", "",
+         "Friend's Email Address"},
         {"friend e-mail with another's placeholder", "txtFriendEmail", "Your Email Address",
          "Your Email Address", "Your Email Address"},
         {"message untouched keeps its line break", "txtMessage", "Your Message\r\n",
@@ -468,7 +474,8 @@ void TestFarewell::goToHomeOpensProductRange()
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(255, 255, 0));
     for (int i = 0; i < clicks; ++i)
         QTest::mouseClick(link, Qt::LeftButton);
-    QCOMPARE(m_pages.urls, QList<QUrl>(clicks, QUrl(QString::fromLatin1(Addresses::kProductRange))));
+    QCOMPARE(m_pages.urls,
+             QList<QUrl>(clicks, QUrl(QString::fromLatin1(Addresses::kProductRange))));
 }
 
 // Each field's text travels in its own query field; a second press sends it again.
@@ -477,8 +484,10 @@ void TestFarewell::submitSendsEachFieldInItsPlace()
     const struct {
         const char *field, *text;
     } typed[] = {
-        {"txtName", "  Ann Reed "}, {"txtEmail", "ann@mail.example"},
-        {"txtMessage", "Hello\r\nthere "}, {"txtFriendName", "Bo Lind"},
+        {"txtName", "  Ann Reed "},
+        {"txtEmail", "ann@mail.example"},
+        {"txtMessage", "Hello\r\nthere "},
+        {"txtFriendName", "Bo Lind"},
         {"txtFriendEmail", " bo@mail.example"},
     };
     for (const auto &field : typed)
@@ -494,9 +503,9 @@ void TestFarewell::submitSendsEachFieldInItsPlace()
     QCOMPARE(m_pages.urls.size(), 2);
     QCOMPARE(m_pages.urls.at(1), m_pages.urls.at(0));
     const QList<QPair<QString, QString>> expected = {
-        {"taf1", "Ann Reed"}, {"taf2", "ann@mail.example"}, {"taf3", "Hello\r\nthere"},
-        {"taf4", "Bo Lind"}, {"taf5", "bo@mail.example"},
-        {"taf6", QString::fromLatin1(Addresses::kProductSiteAddress)}};
+        {"taf1", "Ann Reed"},        {"taf2", "ann@mail.example"},
+        {"taf3", "Hello\r\nthere"},  {"taf4", "Bo Lind"},
+        {"taf5", "bo@mail.example"}, {"taf6", QString::fromLatin1(Addresses::kProductSiteAddress)}};
     QCOMPARE(QUrlQuery(m_pages.urls.first()).queryItems(QUrl::FullyDecoded), expected);
     for (const auto &field : typed)
         QCOMPARE(shownText(control(field.field)), QString::fromLatin1(field.text));
@@ -504,24 +513,28 @@ void TestFarewell::submitSendsEachFieldInItsPlace()
 
 void TestFarewell::submitFromTheForm_data()
 {
-    QTest::addColumn<QStringList>("typed");         // "field=text", in typing order
+    QTest::addColumn<QStringList>("typed"); // "field=text", in typing order
     QTest::addColumn<bool>("messageEmptiedAndLeft");
-    QTest::addColumn<QString>("message");           // empty: the referral is sent
-    QTest::addColumn<QString>("sentMessage");       // taf3 when sent
+    QTest::addColumn<QString>("message");     // empty: the referral is sent
+    QTest::addColumn<QString>("sentMessage"); // taf3 when sent
 
     const QStringList filled = {"txtName=Ann", "txtEmail=ann@mail.example", "txtFriendName=Bo",
                                 "txtFriendEmail=bo@mail.example"};
-    QTest::newRow("untouched form") << QStringList() << false
-                                    << QStringLiteral("Please Enter Proper Email Address") << QString();
-    QTest::newRow("both e-mails emptied") << QStringList({"txtEmail=", "txtFriendEmail="}) << false
-                                          << QStringLiteral("Please Enter Distinct Email Addresses") << QString();
+    QTest::newRow("untouched form")
+        << QStringList() << false << QStringLiteral("Please Enter Proper Email Address")
+        << QString();
+    QTest::newRow("both e-mails emptied")
+        << QStringList({"txtEmail=", "txtFriendEmail="}) << false
+        << QStringLiteral("Please Enter Distinct Email Addresses") << QString();
     QTest::newRow("addresses differing in case")
         << filled + QStringList({"txtFriendEmail=ANN@mail.example"}) << false << QString()
         << QStringLiteral("Your Message\r\n");
-    QTest::newRow("message untouched") << filled << false << QString() << QStringLiteral("Your Message\r\n");
-    QTest::newRow("message emptied and left") << filled << true << QStringLiteral("Please Enter Your Message")
-                                              << QString();
-    QTest::newRow("name untouched") << filled.mid(1) << false << QStringLiteral("Please Enter Your Name") << QString();
+    QTest::newRow("message untouched")
+        << filled << false << QString() << QStringLiteral("Your Message\r\n");
+    QTest::newRow("message emptied and left")
+        << filled << true << QStringLiteral("Please Enter Your Message") << QString();
+    QTest::newRow("name untouched")
+        << filled.mid(1) << false << QStringLiteral("Please Enter Your Name") << QString();
 }
 
 void TestFarewell::submitFromTheForm()
@@ -544,12 +557,14 @@ void TestFarewell::submitFromTheForm()
         QCOMPARE(shownText(text), QStringLiteral("Your Message"));
     }
     auto *submit = control<QPushButton>("cmdSubmit");
-    const QList<MessageSeen> seen = answeringMessages(QMessageBox::Ok, [submit] { submit->click(); });
+    const QList<MessageSeen> seen = answeringMessages(QMessageBox::Ok,
+                                                      [submit] { submit->click(); });
 
     if (message.isEmpty()) {
         QCOMPARE(seen.size(), 0);
         QCOMPARE(m_pages.urls.size(), 1);
-        QCOMPARE(QUrlQuery(m_pages.urls.first()).queryItemValue(QStringLiteral("taf3"), QUrl::FullyDecoded),
+        QCOMPARE(QUrlQuery(m_pages.urls.first())
+                     .queryItemValue(QStringLiteral("taf3"), QUrl::FullyDecoded),
                  sentMessage);
     } else {
         QCOMPARE(seen.size(), 1);
@@ -565,13 +580,15 @@ void TestFarewell::failedSubmitLeavesFieldsAndFocus()
     auto *name = control<QLineEdit>("txtName");
     name->setFocus(Qt::TabFocusReason);
     name->setText(QStringLiteral("Ann "));
-    const QStringList fields = {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail", "txtMessage"};
+    const QStringList fields = {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail",
+                                "txtMessage"};
     QStringList before;
     for (const QString &field : fields)
         before << shownText(control(qPrintable(field)));
 
     auto *submit = control<QPushButton>("cmdSubmit");
-    const QList<MessageSeen> seen = answeringMessages(QMessageBox::Ok, [submit] { submit->click(); });
+    const QList<MessageSeen> seen = answeringMessages(QMessageBox::Ok,
+                                                      [submit] { submit->click(); });
 
     QCOMPARE(seen.size(), 1);
     QStringList after;

@@ -69,14 +69,24 @@ private slots:
 private:
     // The ways text reaches the name box. Typed, one key per character, is what the
     // others are measured against.
-    enum class Route { Typed, InputMethod, ShiftInsert, CtrlVWithoutCharacter, ContextMenuPaste, Drop };
+    enum class Route {
+        Typed,
+        InputMethod,
+        ShiftInsert,
+        CtrlVWithoutCharacter,
+        ContextMenuPaste,
+        Drop
+    };
     static const char *routeName(Route route);
     void enter(Route route, const QString &text);
     QPoint nameCaretPoint() const;
 
     frmMain *input() const { return Kit::inputWindow(); }
     template<typename Widget = QWidget>
-    Widget *control(const char *name) const { return Kit::child<Widget>(input(), name); }
+    Widget *control(const char *name) const
+    {
+        return Kit::child<Widget>(input(), name);
+    }
 };
 
 namespace {
@@ -93,8 +103,10 @@ void sendKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QS
 // the name filter reads only the character.
 int keyTyping(QChar c)
 {
-    static constexpr struct { char16_t code; Qt::Key key; } kEditingKeys[] = {
-        {u'\b', Qt::Key_Backspace}, {u'\r', Qt::Key_Return}, {u' ', Qt::Key_Space}};
+    static constexpr struct {
+        char16_t code;
+        Qt::Key key;
+    } kEditingKeys[] = {{u'\b', Qt::Key_Backspace}, {u'\r', Qt::Key_Return}, {u' ', Qt::Key_Space}};
     for (const auto &editing : kEditingKeys)
         if (c == QChar(editing.code))
             return editing.key;
@@ -143,7 +155,8 @@ void TestInputWindow::windowIsFixedAndCentred()
     // The window frame comes after the placing; allow for its width.
     const QPoint offCentre = input()->geometry().center()
                              - input()->screen()->availableGeometry().center();
-    QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    QVERIFY2(offCentre.manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
 }
 
 void TestInputWindow::controlStandsAtItsPlace_data()
@@ -152,8 +165,10 @@ void TestInputWindow::controlStandsAtItsPlace_data()
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("place");
 
-    auto row = [](const char *name, const char *kind, const char *container, int l, int t, int w, int h) {
-        QTest::newRow(name) << QString::fromLatin1(kind) << QString::fromLatin1(container) << twipsRect(l, t, w, h);
+    auto row = [](const char *name, const char *kind, const char *container, int l, int t, int w,
+                  int h) {
+        QTest::newRow(name) << QString::fromLatin1(kind) << QString::fromLatin1(container)
+                            << twipsRect(l, t, w, h);
     };
     row("Label14", "LinkLabel", "clientArea", 1620, 0, 4965, 390);
     row("Label2(0)", "QLabel", "clientArea", 120, 600, 7995, 615);
@@ -232,8 +247,8 @@ void TestInputWindow::controlHasItsLook()
 
 void TestInputWindow::listsOpenOnFirstEntries()
 {
-    QStringList months = {"January", "February", "March", "April", "May", "June", "July",
-                          "August", "September", "October", "November", "December"};
+    QStringList months = {"January", "February", "March",     "April",   "May",      "June",
+                          "July",    "August",   "September", "October", "November", "December"};
     QStringList days;
     for (int day = 1; day <= 31; ++day)
         days << QString::number(day);
@@ -241,8 +256,10 @@ void TestInputWindow::listsOpenOnFirstEntries()
     for (int year = 1901; year <= 2050; ++year)
         years << QString::number(year);
 
-    const struct { const char *name; QStringList entries; } lists[] = {
-        {"cboMonth", months}, {"cboDate", days}, {"cboYear", years}};
+    const struct {
+        const char *name;
+        QStringList entries;
+    } lists[] = {{"cboMonth", months}, {"cboDate", days}, {"cboYear", years}};
     for (const auto &list : lists) {
         auto *box = control<QComboBox>(list.name);
         QStringList shown;
@@ -253,7 +270,8 @@ void TestInputWindow::listsOpenOnFirstEntries()
         QVERIFY(!box->isEditable());
     }
     QVERIFY(control<QLineEdit>("txtName")->text().isEmpty());
-    QCOMPARE(control<QLineEdit>("txtName")->maxLength(), std::numeric_limits<int>::max()); // no limit
+    QCOMPARE(control<QLineEdit>("txtName")->maxLength(),
+             std::numeric_limits<int>::max()); // no limit
 }
 
 void TestInputWindow::focusStartsInNameAndFollowsTabOrder()
@@ -268,7 +286,11 @@ void TestInputWindow::focusStartsInNameAndFollowsTabOrder()
 
 void TestInputWindow::fieldsAreNamedForScreenReaders()
 {
-    const struct { const char *field; const char *label; QString name; } fields[] = {
+    const struct {
+        const char *field;
+        const char *label;
+        QString name;
+    } fields[] = {
         {"txtName", "Label1(0)", QStringLiteral("Name")},
         {"cboMonth", "Label1(1)", QStringLiteral("Month")},
         {"cboDate", nullptr, QStringLiteral("Day")},
@@ -292,27 +314,47 @@ void TestInputWindow::nameFilter_data()
 
     const int none = Qt::NoModifier;
     const int shift = Qt::ShiftModifier;
-    QTest::newRow("a (97) upper-cased") << int(Qt::Key_A) << none << "a" << "AAB" << false;
-    QTest::newRow("z (122) upper-cased") << int(Qt::Key_Z) << none << "z" << "AZB" << false;
-    QTest::newRow("A (65) kept") << int(Qt::Key_A) << shift << "A" << "AAB" << false;
-    QTest::newRow("Z (90) kept") << int(Qt::Key_Z) << shift << "Z" << "AZB" << false;
-    QTest::newRow("space (32) passes") << int(Qt::Key_Space) << none << " " << "A B" << false;
-    QTest::newRow("backspace (8) passes") << int(Qt::Key_Backspace) << none << "\b" << "B" << false;
-    QTest::newRow("Enter (13) passes") << int(Qt::Key_Return) << none << "\r" << "AB" << false;
-    QTest::newRow("digit 1 (49)") << int(Qt::Key_1) << none << "1" << "AB" << true;
-    QTest::newRow("@ (64)") << int(Qt::Key_At) << shift << "@" << "AB" << true;
-    QTest::newRow("[ (91)") << int(Qt::Key_BracketLeft) << none << "[" << "AB" << true;
-    QTest::newRow("` (96)") << int(Qt::Key_QuoteLeft) << none << "`" << "AB" << true;
-    QTest::newRow("{ (123)") << int(Qt::Key_BraceLeft) << shift << "{" << "AB" << true;
-    QTest::newRow("period (46)") << int(Qt::Key_Period) << none << "." << "AB" << true;
-    QTest::newRow("Ctrl+V (22)") << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16" << "AB" << true;
-    QTest::newRow("Escape (27)") << int(Qt::Key_Escape) << none << "\x1b" << "AB" << true;
-    QTest::newRow("e acute (233)") << int(Qt::Key_Eacute) << none << QString(QChar(0xe9)) << "AB" << true;
-    QTest::newRow("Delete types nothing") << int(Qt::Key_Delete) << none << "\x7f" << "A" << false;
-    QTest::newRow("Tab types nothing") << int(Qt::Key_Tab) << none << "\t" << "AB" << false;
+    QTest::newRow("a (97) upper-cased") << int(Qt::Key_A) << none << "a"
+                                        << "AAB" << false;
+    QTest::newRow("z (122) upper-cased") << int(Qt::Key_Z) << none << "z"
+                                         << "AZB" << false;
+    QTest::newRow("A (65) kept") << int(Qt::Key_A) << shift << "A"
+                                 << "AAB" << false;
+    QTest::newRow("Z (90) kept") << int(Qt::Key_Z) << shift << "Z"
+                                 << "AZB" << false;
+    QTest::newRow("space (32) passes") << int(Qt::Key_Space) << none << " "
+                                       << "A B" << false;
+    QTest::newRow("backspace (8) passes") << int(Qt::Key_Backspace) << none << "\b"
+                                          << "B" << false;
+    QTest::newRow("Enter (13) passes") << int(Qt::Key_Return) << none << "\r"
+                                       << "AB" << false;
+    QTest::newRow("digit 1 (49)") << int(Qt::Key_1) << none << "1"
+                                  << "AB" << true;
+    QTest::newRow("@ (64)") << int(Qt::Key_At) << shift << "@"
+                            << "AB" << true;
+    QTest::newRow("[ (91)") << int(Qt::Key_BracketLeft) << none << "["
+                            << "AB" << true;
+    QTest::newRow("` (96)") << int(Qt::Key_QuoteLeft) << none << "`"
+                            << "AB" << true;
+    QTest::newRow("{ (123)") << int(Qt::Key_BraceLeft) << shift << "{"
+                             << "AB" << true;
+    QTest::newRow("period (46)") << int(Qt::Key_Period) << none << "."
+                                 << "AB" << true;
+    QTest::newRow("Ctrl+V (22)") << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16"
+                                 << "AB" << true;
+    QTest::newRow("Escape (27)") << int(Qt::Key_Escape) << none << "\x1b"
+                                 << "AB" << true;
+    QTest::newRow("e acute (233)")
+        << int(Qt::Key_Eacute) << none << QString(QChar(0xe9)) << "AB" << true;
+    QTest::newRow("Delete types nothing") << int(Qt::Key_Delete) << none << "\x7f"
+                                          << "A" << false;
+    QTest::newRow("Tab types nothing") << int(Qt::Key_Tab) << none << "\t"
+                                       << "AB" << false;
     // A key may bring several characters at once; each goes through the filter.
-    QTest::newRow("one key, a b 1") << int(Qt::Key_unknown) << none << "ab1" << "AABB" << true;
-    QTest::newRow("one key, A b") << int(Qt::Key_A) << shift << "Ab" << "AABB" << false;
+    QTest::newRow("one key, a b 1") << int(Qt::Key_unknown) << none << "ab1"
+                                    << "AABB" << true;
+    QTest::newRow("one key, A b") << int(Qt::Key_A) << shift << "Ab"
+                                  << "AABB" << false;
 }
 
 void TestInputWindow::nameFilter()
@@ -350,8 +392,8 @@ void TestInputWindow::typingLettersAndDigit()
 const char *TestInputWindow::routeName(Route route)
 {
     static constexpr const char *kNames[] = {
-        "typed", "input method", "Shift+Insert", "Ctrl+V without a character",
-        "context menu Paste", "drop",
+        "typed", "input method", "Shift+Insert", "Ctrl+V without a character", "context menu Paste",
+        "drop",
     };
     return kNames[int(route)];
 }
@@ -431,7 +473,12 @@ void TestInputWindow::textArrivingWhole_data()
     QTest::addColumn<QString>("name"); // from "AB" with the caret between the letters
     QTest::addColumn<int>("refusals"); // characters refused when typed one by one
 
-    static const struct { const char *tag; const char16_t *text; const char *name; int refusals; } cases[] = {
+    static const struct {
+        const char *tag;
+        const char16_t *text;
+        const char *name;
+        int refusals;
+    } cases[] = {
         {"e acute", u"\u00e9", "AB", 1},
         {"a", u"a", "AAB", 0},
         {"sharp s", u"\u00df", "AB", 1},
@@ -448,12 +495,17 @@ void TestInputWindow::textArrivingWhole_data()
         {"emoji", u"\U0001f600", "AB", 1},
         {"controls and marks", u"c\u202ed\x01\t\x1b e\u05d0", "ACD EB", 5},
     };
-    const Route routes[] = {Route::Typed, Route::InputMethod, Route::ShiftInsert,
-                            Route::CtrlVWithoutCharacter, Route::ContextMenuPaste, Route::Drop};
+    const Route routes[] = {Route::Typed,
+                            Route::InputMethod,
+                            Route::ShiftInsert,
+                            Route::CtrlVWithoutCharacter,
+                            Route::ContextMenuPaste,
+                            Route::Drop};
     for (Route route : routes)
         for (const auto &c : cases)
             QTest::addRow("%s: %s", routeName(route), c.tag)
-                << int(route) << QString::fromUtf16(c.text) << QString::fromLatin1(c.name) << c.refusals;
+                << int(route) << QString::fromUtf16(c.text) << QString::fromLatin1(c.name)
+                << c.refusals;
 }
 
 void TestInputWindow::textArrivingWhole()
@@ -482,7 +534,8 @@ void TestInputWindow::textArrivingWhole()
 void TestInputWindow::megabyteArrivesWithOneMessage_data()
 {
     QTest::addColumn<int>("route");
-    const Route routes[] = {Route::InputMethod, Route::ShiftInsert, Route::ContextMenuPaste, Route::Drop};
+    const Route routes[] = {Route::InputMethod, Route::ShiftInsert, Route::ContextMenuPaste,
+                            Route::Drop};
     for (Route route : routes)
         QTest::addRow("%s", routeName(route)) << int(route);
 }
@@ -506,18 +559,23 @@ void TestInputWindow::inputMethodComposing_data()
 {
     QTest::addColumn<QStringList>("preedits"); // one event each, with the commit beside it
     QTest::addColumn<QStringList>("commits");
-    QTest::addColumn<int>("replaced");          // characters before the caret the last commit replaces
-    QTest::addColumn<QString>("name");          // from "AB" with the caret between the letters
+    QTest::addColumn<int>("replaced"); // characters before the caret the last commit replaces
+    QTest::addColumn<QString>("name"); // from "AB" with the caret between the letters
     QTest::addColumn<bool>("refused");
 
     const QString acute = QStringLiteral(u"\u00b4");
     QTest::newRow("composing only") << QStringList{acute} << QStringList{""} << 0 << "AB" << false;
-    QTest::newRow("dead acute, e") << QStringList{acute, ""} << QStringList{"", QStringLiteral(u"\u00e9")}
-                                   << 0 << "AB" << true;
-    QTest::newRow("dead acute, space") << QStringList{acute, ""} << QStringList{"", acute} << 0 << "AB" << true;
-    QTest::newRow("composed plain e") << QStringList{"e", ""} << QStringList{"", "e"} << 0 << "AEB" << false;
-    QTest::newRow("commit while composing on") << QStringList{"k", "k"} << QStringList{"", "a"} << 0 << "AAB" << false;
-    QTest::newRow("commit replaces the letter before") << QStringList{""} << QStringList{"x"} << 1 << "XB" << false;
+    QTest::newRow("dead acute, e")
+        << QStringList{acute, ""} << QStringList{"", QStringLiteral(u"\u00e9")} << 0 << "AB"
+        << true;
+    QTest::newRow("dead acute, space")
+        << QStringList{acute, ""} << QStringList{"", acute} << 0 << "AB" << true;
+    QTest::newRow("composed plain e")
+        << QStringList{"e", ""} << QStringList{"", "e"} << 0 << "AEB" << false;
+    QTest::newRow("commit while composing on")
+        << QStringList{"k", "k"} << QStringList{"", "a"} << 0 << "AAB" << false;
+    QTest::newRow("commit replaces the letter before")
+        << QStringList{""} << QStringList{"x"} << 1 << "XB" << false;
 }
 
 void TestInputWindow::inputMethodComposing()
@@ -717,7 +775,8 @@ void TestInputWindow::dateWithoutASignKeepsTheLastSign()
     Kit::click(Kit::readingWindow(), "cmdBack");
     control<QComboBox>("cboMonth")->setCurrentIndex(-1); // no month chosen: no sign
     Kit::click(input(), "cmdCalculate");
-    QCOMPARE(Kit::child<QLabel>(Kit::readingWindow(), "lblYourSunSign")->text(), QStringLiteral("Gemini"));
+    QCOMPARE(Kit::child<QLabel>(Kit::readingWindow(), "lblYourSunSign")->text(),
+             QStringLiteral("Gemini"));
 }
 
 void TestInputWindow::offerInFrontTakesTheClick_data()
@@ -727,8 +786,10 @@ void TestInputWindow::offerInFrontTakesTheClick_data()
     QTest::addColumn<QString>("address");
 
     QTest::newRow("as created") << -1 << "lblCobrand" << linkAddress(LinkTarget::CoBranding);
-    QTest::newRow("co-branding") << int(Offer::CoBranding) << "lblCobrand" << linkAddress(LinkTarget::CoBranding);
-    QTest::newRow("full branding") << int(Offer::FullBranding) << "lblFullBrand" << linkAddress(LinkTarget::FullBranding);
+    QTest::newRow("co-branding") << int(Offer::CoBranding) << "lblCobrand"
+                                 << linkAddress(LinkTarget::CoBranding);
+    QTest::newRow("full branding")
+        << int(Offer::FullBranding) << "lblFullBrand" << linkAddress(LinkTarget::FullBranding);
 }
 
 void TestInputWindow::offerInFrontTakesTheClick()
@@ -780,10 +841,19 @@ void TestInputWindow::exitUnloadsAndShowsFarewell()
 void TestInputWindow::menuBarReadsAsDesigned()
 {
     const QStringList designed = {
-        "mnuFile &File", "mnuMayan Get My &Color Tarot Reading", "mnuSep3 -", "mnuExit E&xit",
-        "mnuHelp &Help", "mnuOnline &Online Help", "mnuVisit &Visit Us Online", "mnuSep1 -",
-        "mnuUpdate Check for Software &Update", "mnuSep2 -", "mnuAbout &About Software",
-        "mnuDonate &Donate", "mnuMakeMoney Make Money &Online",
+        "mnuFile &File",
+        "mnuMayan Get My &Color Tarot Reading",
+        "mnuSep3 -",
+        "mnuExit E&xit",
+        "mnuHelp &Help",
+        "mnuOnline &Online Help",
+        "mnuVisit &Visit Us Online",
+        "mnuSep1 -",
+        "mnuUpdate Check for Software &Update",
+        "mnuSep2 -",
+        "mnuAbout &About Software",
+        "mnuDonate &Donate",
+        "mnuMakeMoney Make Money &Online",
     };
     QCOMPARE(Kit::menuRows(input()), designed);
 }

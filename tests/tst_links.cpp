@@ -82,13 +82,14 @@ void TestLinks::rowHasItsSitesAbsoluteAddress()
 
 void TestLinks::rowsHaveDistinctAddresses()
 {
-    const LinkTarget targets[] = {LinkTarget::OnlineHelp, LinkTarget::HomePage,
+    const LinkTarget targets[] = {LinkTarget::OnlineHelp,     LinkTarget::HomePage,
                                   LinkTarget::UpdateDownload, LinkTarget::DonationInfo,
-                                  LinkTarget::CoBranding, LinkTarget::FullBranding,
+                                  LinkTarget::CoBranding,     LinkTarget::FullBranding,
                                   LinkTarget::ProductRange};
     std::set<QString> addresses;
     for (LinkTarget target : targets)
-        addresses.insert(QUrl(linkAddress(target)).adjusted(QUrl::NormalizePathSegments).toString());
+        addresses.insert(
+            QUrl(linkAddress(target)).adjusted(QUrl::NormalizePathSegments).toString());
     QCOMPARE(addresses.size(), std::size(targets));
 }
 
@@ -111,8 +112,10 @@ void TestLinks::addressReachesTheBrowserUnchanged_data()
 {
     QTest::addColumn<QString>("address");
     QTest::newRow("plain page") << QStringLiteral("https://www.quellmoor.example/programs.html");
-    QTest::newRow("encoded query") << QStringLiteral("https://www.quellmoor.example/r?a=b%26c%3Dd&e=%20%0D%0A");
-    QTest::newRow("port and fragment") << QStringLiteral("https://www.velarune.example:8443/help.html#top");
+    QTest::newRow("encoded query")
+        << QStringLiteral("https://www.quellmoor.example/r?a=b%26c%3Dd&e=%20%0D%0A");
+    QTest::newRow("port and fragment")
+        << QStringLiteral("https://www.velarune.example:8443/help.html#top");
     QTest::newRow("other scheme") << QStringLiteral("http://www.velarune.example/");
 }
 

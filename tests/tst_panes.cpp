@@ -70,8 +70,10 @@ enum class PaneEvent { TextChange, MouseDown, MouseMove, MouseUp, Click };
 void sendMouse(ReadOnlyPane *pane, QEvent::Type type, Qt::MouseButton button, QPoint at = {12, 8})
 {
     QWidget *area = pane->viewport();
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-    QMouseEvent event(type, QPointF(at), area->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button)
+                                                                   : Qt::NoButton;
+    QMouseEvent event(type, QPointF(at), area->mapToGlobal(QPointF(at)), button, held,
+                      Qt::NoModifier);
     QApplication::sendEvent(area, &event);
 }
 
@@ -87,11 +89,21 @@ void copyFirstWord(ReadOnlyPane *pane)
 void raise(ReadOnlyPane *pane, PaneEvent event)
 {
     switch (event) {
-    case PaneEvent::TextChange: pane->setPlainText(QStringLiteral("Another paragraph")); break;
-    case PaneEvent::MouseDown: sendMouse(pane, QEvent::MouseButtonPress, Qt::LeftButton); break;
-    case PaneEvent::MouseMove: sendMouse(pane, QEvent::MouseMove, Qt::NoButton); break;
-    case PaneEvent::MouseUp: sendMouse(pane, QEvent::MouseButtonRelease, Qt::LeftButton); break;
-    case PaneEvent::Click: emit pane->clicked(); break;
+    case PaneEvent::TextChange:
+        pane->setPlainText(QStringLiteral("Another paragraph"));
+        break;
+    case PaneEvent::MouseDown:
+        sendMouse(pane, QEvent::MouseButtonPress, Qt::LeftButton);
+        break;
+    case PaneEvent::MouseMove:
+        sendMouse(pane, QEvent::MouseMove, Qt::NoButton);
+        break;
+    case PaneEvent::MouseUp:
+        sendMouse(pane, QEvent::MouseButtonRelease, Qt::LeftButton);
+        break;
+    case PaneEvent::Click:
+        emit pane->clicked();
+        break;
     }
 }
 
@@ -128,7 +140,8 @@ void TestPanes::paneIsReadOnlyParagraph()
     auto *pane = Kit::child<ReadOnlyPane>(Kit::readingWindow(), QTest::currentDataTag());
     QVERIFY(pane);
     QVERIFY(pane->isReadOnly());
-    QCOMPARE(pane->textInteractionFlags(), Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    QCOMPARE(pane->textInteractionFlags(),
+             Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     QCOMPARE(pane->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(pane->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -189,11 +202,12 @@ void TestPanes::caretAndSelectionWork()
     QCOMPARE(pane.textCursor().position(), 1);
     QTest::keyClick(&pane, Qt::Key_End, Qt::ShiftModifier);
     QCOMPARE(pane.textCursor().selectedText(), kParagraph.mid(1));
-    pane.setPlainText(QString(2000, QLatin1Char('w')).replace(QStringLiteral("wwwww"), QStringLiteral("word ")));
+    pane.setPlainText(
+        QString(2000, QLatin1Char('w')).replace(QStringLiteral("wwwww"), QStringLiteral("word ")));
     pane.resize(200, 60);
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
-    QVERIFY(pane.verticalScrollBar()->maximum() > 0); // long text scrolls
+    QVERIFY(pane.verticalScrollBar()->maximum() > 0);   // long text scrolls
     QCOMPARE(pane.horizontalScrollBar()->maximum(), 0); // and wraps
 }
 
@@ -227,9 +241,14 @@ void TestPanes::paneEventAndClipboard_data()
     QTest::addColumn<int>("event");
     QTest::addColumn<bool>("copiedFromPane");
 
-    const struct { const char *name; PaneEvent event; } events[] = {
-        {"text change", PaneEvent::TextChange}, {"mouse down", PaneEvent::MouseDown},
-        {"mouse move", PaneEvent::MouseMove}, {"mouse up", PaneEvent::MouseUp},
+    const struct {
+        const char *name;
+        PaneEvent event;
+    } events[] = {
+        {"text change", PaneEvent::TextChange},
+        {"mouse down", PaneEvent::MouseDown},
+        {"mouse move", PaneEvent::MouseMove},
+        {"mouse up", PaneEvent::MouseUp},
         {"click", PaneEvent::Click},
     };
     for (const auto &e : events) {
@@ -267,14 +286,16 @@ void TestPanes::contextMenuCopyIsTakenBackToo()
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
 
-    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(10, 10), pane.mapToGlobal(QPoint(10, 10)));
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(10, 10),
+                              pane.mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(pane.viewport(), &request);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(menu);
     QAction *copy = menu->findChild<QAction *>(QStringLiteral("edit-copy"));
     QVERIFY(copy && copy->isEnabled());
     for (const QAction *action : menu->actions()) // nothing that would change the text
-        QVERIFY(!action->objectName().contains(QLatin1String("paste")) && !action->objectName().contains(QLatin1String("cut")));
+        QVERIFY(!action->objectName().contains(QLatin1String("paste"))
+                && !action->objectName().contains(QLatin1String("cut")));
     copy->trigger();
     menu->close();
     QCOMPARE(clipboard()->text(), kParagraph);
@@ -314,7 +335,8 @@ void TestPanes::everyPaneOfTheWindowTakesBackAnyPanesCopy_data()
     QTest::addColumn<QString>("other"); // the next pane; after the last, the first
     const size_t count = std::size(kWindowPanes);
     for (size_t i = 0; i < count; ++i)
-        QTest::newRow(kWindowPanes[i].name) << QString::fromLatin1(kWindowPanes[(i + 1) % count].name);
+        QTest::newRow(kWindowPanes[i].name)
+            << QString::fromLatin1(kWindowPanes[(i + 1) % count].name);
 }
 
 void TestPanes::everyPaneOfTheWindowTakesBackAnyPanesCopy()

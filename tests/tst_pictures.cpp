@@ -55,22 +55,27 @@ void TestPictures::listHoldsItsPicturesInOrder_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("signs") << "IMGSunsignList" << "signs"
-        << QStringList{"aries.jpg", "taurus.jpg", "gemini.jpg", "cancer.jpg", "leo.jpg",
-                       "virgo.jpg", "libra.jpg", "scorpio.jpg", "sagittarius.jpg",
-                       "capricorn.jpg", "aquarius.jpg", "pisces.jpg"}
+    QTest::newRow("signs")
+        << "IMGSunsignList"
+        << "signs" << QStringList{"aries.jpg",       "taurus.jpg",    "gemini.jpg",   "cancer.jpg",
+                                  "leo.jpg",         "virgo.jpg",     "libra.jpg",    "scorpio.jpg",
+                                  "sagittarius.jpg", "capricorn.jpg", "aquarius.jpg", "pisces.jpg"}
         << QSize(200, 200);
-    QTest::newRow("cards") << "ImgTarotCard" << "cards"
-        << QStringList{"death.jpg", "empress.jpg", "highpriestess2.jpg", "justice.jpg",
-                       "magician.jpg", "strength.jpg", "sun.jpg", "temperance.jpg",
-                       "thechariot.jpg", "thedevil.jpg", "theemperor.jpg", "thehermit.jpg",
-                       "thehierophant.jpg", "thelovers.jpg", "themoon.jpg", "thestar.jpg",
-                       "tower.jpg", "wheeloffortune.jpg", "world.jpg"}
+    QTest::newRow("cards")
+        << "ImgTarotCard"
+        << "cards" << QStringList{"death.jpg",         "empress.jpg",    "highpriestess2.jpg",
+                                  "justice.jpg",       "magician.jpg",   "strength.jpg",
+                                  "sun.jpg",           "temperance.jpg", "thechariot.jpg",
+                                  "thedevil.jpg",      "theemperor.jpg", "thehermit.jpg",
+                                  "thehierophant.jpg", "thelovers.jpg",  "themoon.jpg",
+                                  "thestar.jpg",       "tower.jpg",      "wheeloffortune.jpg",
+                                  "world.jpg"}
         << QSize(142, 250);
-    QTest::newRow("swatches") << "IMGColor" << "colors"
-        << QStringList{"blue.jpg", "coral.jpg", "gold.jpg", "green.jpg", "indigo.jpg",
-                       "magenta.jpg", "olive.jpg", "orange.jpg", "red.jpg", "turquoise.jpg",
-                       "violet.jpg", "yellow.jpg"}
+    QTest::newRow("swatches")
+        << "IMGColor"
+        << "colors" << QStringList{"blue.jpg",   "coral.jpg",     "gold.jpg",   "green.jpg",
+                                   "indigo.jpg", "magenta.jpg",   "olive.jpg",  "orange.jpg",
+                                   "red.jpg",    "turquoise.jpg", "violet.jpg", "yellow.jpg"}
         << QSize(25, 25);
 }
 

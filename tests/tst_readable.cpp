@@ -98,8 +98,10 @@ void TestReadable::textsStandOutFromTheirBackground_data()
     // Styles differ in the colour role they draw frame captions in.
     for (const char *style : {"Fusion", "Windows", "captions in text colour"}) {
         for (const char *window : Kit::kEveryWindow) {
-            QTest::addRow("%s, default palette, %s", window, style) << QString::fromLatin1(window) << false << style;
-            QTest::addRow("%s, dark palette, %s", window, style) << QString::fromLatin1(window) << true << style;
+            QTest::addRow("%s, default palette, %s", window, style)
+                << QString::fromLatin1(window) << false << style;
+            QTest::addRow("%s, dark palette, %s", window, style)
+                << QString::fromLatin1(window) << true << style;
         }
     }
 }

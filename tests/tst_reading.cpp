@@ -27,7 +27,8 @@ void TestReading::wholeReadingOfEachSign_data()
     QTest::addColumn<QStringList>("profile"); // planet, element, number, day, compatibility, stone
     QTest::addColumn<QStringList>("cards");   // sign card, its colour, planet card, its colour
     QTest::addColumn<QStringList>("element"); // suit, colour
-    QTest::addColumn<QList<int>>("pictures"); // sign, sign card, its swatch, planet card, its swatch, element swatch
+    QTest::addColumn<QList<int>>(
+        "pictures"); // sign, sign card, its swatch, planet card, its swatch, element swatch
 
     auto row = [](const char *name, int sign, QStringList profile, QStringList cards,
                   QStringList element, QList<int> pictures) {
@@ -36,29 +37,35 @@ void TestReading::wholeReadingOfEachSign_data()
     row("Aries", 1, {"Mars", "Fire", "9", "Tuesday", "Leo and Sagittarius", "Diamond"},
         {"The Emperor", "Red", "Tower", "Red"}, {"Wands", "Red"}, {1, 11, 9, 17, 9, 9});
     row("Taurus", 2, {"Venus", "Earth", "6", "Friday", "Capricorn and Virgo", "Emerald"},
-        {"The Hierophant", "Coral", "Empress", "Green"}, {"Pentacles", "Green"}, {2, 13, 2, 2, 4, 4});
+        {"The Hierophant", "Coral", "Empress", "Green"}, {"Pentacles", "Green"},
+        {2, 13, 2, 2, 4, 4});
     row("Gemini", 3, {"Mercury", "Air", "5", "Wednesday", "Aquarius and Libra", "Agate"},
-        {"The Lovers", "Orange", "Magician", "Yellow"}, {"Swords", "Yellow"}, {3, 14, 8, 5, 12, 12});
+        {"The Lovers", "Orange", "Magician", "Yellow"}, {"Swords", "Yellow"},
+        {3, 14, 8, 5, 12, 12});
     row("Cancer", 4, {"Moon", "Water", "2", "Monday", "Pisces and Scorpio", "Pearl"},
         {"The Chariot", "Gold", "High Priestess", "Blue"}, {"Cups", "Blue"}, {4, 9, 3, 3, 1, 1});
     row("Leo", 5, {"Sun", "Fire", "8 and 9", "Sunday", "Aries and Sagittarius", "Ruby"},
         {"Strength", "Yellow", "Sun", "Orange"}, {"Wands", "Red"}, {5, 6, 12, 7, 8, 9});
-    row("Virgo", 6, {"Mercury", "Earth", "3 and 5", "Wednesday", "Capricorn and Taurus", "Sapphire"},
-        {"The Hermit", "Olive", "Magician", "Yellow"}, {"Pentacles", "Green"}, {6, 12, 7, 5, 12, 4});
+    row("Virgo", 6,
+        {"Mercury", "Earth", "3 and 5", "Wednesday", "Capricorn and Taurus", "Sapphire"},
+        {"The Hermit", "Olive", "Magician", "Yellow"}, {"Pentacles", "Green"},
+        {6, 12, 7, 5, 12, 4});
     row("Libra", 7, {"Venus", "Air", "6 and 9", "Friday", "Aquarius and Gemini", "Opal"},
         {"Justice", "Green", "Empress", "Green"}, {"Swords", "Yellow"}, {7, 4, 4, 2, 4, 12});
     // Mended: the ruling planet of Scorpio is spelled correctly.
     row("Scorpio", 8, {"Mars", "Water", "2 and 4", "Tuesday", "Cancer and Pisces", "Topaz"},
         {"Death", "Turquoise", "Tower", "Red"}, {"Cups", "Blue"}, {8, 1, 10, 17, 9, 1});
     row("Sagittarius", 9, {"Jupiter", "Fire", "5 and 7", "Thursday", "Aries and Leo", "Turquoise"},
-        {"Temperance", "Blue", "Wheel of Fortune", "Violet"}, {"Wands", "Red"}, {9, 8, 1, 18, 11, 9});
+        {"Temperance", "Blue", "Wheel of Fortune", "Violet"}, {"Wands", "Red"},
+        {9, 8, 1, 18, 11, 9});
     row("Capricorn", 10, {"Saturn", "Earth", "8 and 2", "Saturday", "Taurus and Virgo", "Garnet"},
         {"The Devil", "Indigo", "World", "Indigo"}, {"Pentacles", "Green"}, {10, 10, 5, 19, 5, 4});
     // Mended: Aquarius and Pisces name the other two signs of their own element.
     row("Aquarius", 11, {"Saturn", "Air", "1 and 7", "Wednesday", "Gemini and Libra", "Amethyst"},
         {"The Star", "Violet", "World", "Indigo"}, {"Swords", "Yellow"}, {11, 16, 11, 19, 5, 12});
     row("Pisces", 12, {"Jupiter", "Water", "2 and 6", "Friday", "Cancer and Scorpio", "Aquamarine"},
-        {"The Moon", "Magenta", "Wheel of Fortune", "Violet"}, {"Cups", "Blue"}, {12, 15, 6, 18, 11, 1});
+        {"The Moon", "Magenta", "Wheel of Fortune", "Violet"}, {"Cups", "Blue"},
+        {12, 15, 6, 18, 11, 1});
 }
 
 void TestReading::wholeReadingOfEachSign()
@@ -150,8 +157,8 @@ void TestReading::noPhraseRepeatsWithinAReading()
     QFETCH(SunSign, sign);
     const Reading reading = Reading::of(sign);
     QStringList texts = {reading.profile.positiveTraits, reading.profile.negativeTraits,
-                         reading.signCard.meaning, reading.signCard.color.description,
-                         reading.planetCard.meaning, reading.planetCard.color.description};
+                         reading.signCard.meaning,       reading.signCard.color.description,
+                         reading.planetCard.meaning,     reading.planetCard.color.description};
     texts.removeDuplicates(); // one paragraph shown on two pages (Aries' Red) is no repetition
     QStringList phrases;
     for (const QString &text : texts)

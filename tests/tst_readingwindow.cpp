@@ -63,7 +63,10 @@ private slots:
 private:
     static frmDisplay *display() { return Kit::readingWindow(); }
     template<typename Widget = QWidget>
-    static Widget *control(const char *name) { return Kit::child<Widget>(display(), name); }
+    static Widget *control(const char *name)
+    {
+        return Kit::child<Widget>(display(), name);
+    }
     static QStringList windowContents();
     static QStringList textsShown();
 };
@@ -78,7 +81,9 @@ QString imageKey(const QImage &image)
     if (image.isNull())
         return QStringLiteral("no image");
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    return QStringLiteral("%1x%2 #%3").arg(rgb.width()).arg(rgb.height())
+    return QStringLiteral("%1x%2 #%3")
+        .arg(rgb.width())
+        .arg(rgb.height())
         .arg(qHashBits(rgb.constBits(), size_t(rgb.sizeInBytes())));
 }
 
@@ -86,13 +91,17 @@ QString imageKey(const QImage &image)
 QStringList valuesOf(SunSign sign)
 {
     const Reading r = Reading::of(sign);
-    return {displayName(sign), r.profile.rulingPlanet, r.profile.element, r.profile.luckyNumber,
-            r.profile.luckyDay, r.profile.compatibility, r.profile.birthstone,
-            r.profile.positiveTraits, r.profile.negativeTraits, r.signCard.name,
-            r.signCard.meaning, r.signCard.keywords, r.signCard.color.name,
-            r.signCard.color.description, r.elementEntry.suit, r.elementEntry.color.name,
-            r.planetCard.name, r.planetCard.meaning, r.planetCard.keywords,
-            r.planetCard.color.description, r.planetCard.color.name};
+    return {displayName(sign),        r.profile.rulingPlanet,
+            r.profile.element,        r.profile.luckyNumber,
+            r.profile.luckyDay,       r.profile.compatibility,
+            r.profile.birthstone,     r.profile.positiveTraits,
+            r.profile.negativeTraits, r.signCard.name,
+            r.signCard.meaning,       r.signCard.keywords,
+            r.signCard.color.name,    r.signCard.color.description,
+            r.elementEntry.suit,      r.elementEntry.color.name,
+            r.planetCard.name,        r.planetCard.meaning,
+            r.planetCard.keywords,    r.planetCard.color.description,
+            r.planetCard.color.name};
 }
 
 // Notes, in order, each time one of the watched windows is shown or hidden.
@@ -128,8 +137,8 @@ const PictureList *listNamed(const PictureLists &lists, const QString &name)
 
 struct ExpectedSlot {
     const char *slot;
-    QString value;       // a caption or pane text; for a picture, its subject
-    const char *list;    // pictures only: "sign", "card" or "colour"
+    QString value;    // a caption or pane text; for a picture, its subject
+    const char *list; // pictures only: "sign", "card" or "colour"
     int position;
 };
 
@@ -151,7 +160,9 @@ QList<ExpectedSlot> aries()
         {"lblTC", "The Emperor", nullptr, 0},
         {"picTarotCard", "The Emperor", "card", 11},
         {"txtAboutTC", contentText(QStringLiteral("cards/theemperor")), nullptr, 0},
-        {"lblTKeywords", "Solid Foundation, Father-figure, Authority, Confident, Discipline, Control, Reason.", nullptr, 0},
+        {"lblTKeywords",
+         "Solid Foundation, Father-figure, Authority, Confident, Discipline, Control, Reason.",
+         nullptr, 0},
         {"lblTColor", "Red", nullptr, 0},
         {"txtAboutTColor", red, nullptr, 0},
         {"picTarotCardColor", "Red", "colour", 9},
@@ -163,7 +174,9 @@ QList<ExpectedSlot> aries()
         {"lblRTC", "Tower", nullptr, 0},
         {"picRPTarotCard", "Tower", "card", 17},
         {"txtRTCAbout", contentText(QStringLiteral("cards/tower")), nullptr, 0},
-        {"lblRKeywords", "Shaken Foundation, Sudden Changes, Downfall, Release, Destruction, Upheaval, Revelation.", nullptr, 0},
+        {"lblRKeywords",
+         "Shaken Foundation, Sudden Changes, Downfall, Release, Destruction, Upheaval, Revelation.",
+         nullptr, 0},
         {"txtRCAbout", red, nullptr, 0},
         {"lblRC", "Red", nullptr, 0},
         {"picRPColor", "Red", "colour", 9},
@@ -175,11 +188,21 @@ void leaveReading(Leave how)
 {
     frmDisplay *reading = Kit::readingWindow();
     switch (how) {
-    case Leave::BackButton: QTest::mouseClick(Kit::child<QWidget>(reading, "cmdBack"), Qt::LeftButton); break;
-    case Leave::BackMenu: Kit::child<QAction>(reading, "mnuBack")->trigger(); break;
-    case Leave::ExitButton: QTest::mouseClick(Kit::child<QWidget>(reading, "cmdExit"), Qt::LeftButton); break;
-    case Leave::ExitMenu: Kit::child<QAction>(reading, "mnuExit")->trigger(); break;
-    case Leave::CloseBox: reading->close(); break;
+    case Leave::BackButton:
+        QTest::mouseClick(Kit::child<QWidget>(reading, "cmdBack"), Qt::LeftButton);
+        break;
+    case Leave::BackMenu:
+        Kit::child<QAction>(reading, "mnuBack")->trigger();
+        break;
+    case Leave::ExitButton:
+        QTest::mouseClick(Kit::child<QWidget>(reading, "cmdExit"), Qt::LeftButton);
+        break;
+    case Leave::ExitMenu:
+        Kit::child<QAction>(reading, "mnuExit")->trigger();
+        break;
+    case Leave::CloseBox:
+        reading->close();
+        break;
     }
 }
 
@@ -204,7 +227,10 @@ QStringList TestReadingWindow::windowContents()
         rows << QStringLiteral("%1 [%2] %3 %4 at %5,%6 %7x%8")
                     .arg(label->objectName(), label->text(), imageKey(label->pixmap().toImage()),
                          label->accessibleName())
-                    .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+                    .arg(place.x())
+                    .arg(place.y())
+                    .arg(place.width())
+                    .arg(place.height());
     }
     for (const ReadOnlyPane *pane : display()->findChildren<ReadOnlyPane *>())
         rows << pane->objectName() + QLatin1Char(' ') + pane->toPlainText();
@@ -249,7 +275,8 @@ void TestReadingWindow::controlStandsAtItsPlace_data()
     auto row = [](const char *name, const char *kind, const char *container, int l, int t, int w,
                   int h, const char *caption = "", int points = 33, bool bold = false) {
         QTest::newRow(name) << QString::fromLatin1(kind) << QString::fromLatin1(container)
-                            << twipsRect(l, t, w, h) << QString::fromLatin1(caption) << points << bold;
+                            << twipsRect(l, t, w, h) << QString::fromLatin1(caption) << points
+                            << bold;
     };
     const int headingSize = 33; // 8.25 pt
     const int largeSize = 48;   // 12 pt
@@ -291,15 +318,19 @@ void TestReadingWindow::controlStandsAtItsPlace_data()
     row("picTarotCard", "picture", "Frame3", 240, 960, 2160, 3780);
     row("Label11", "label", "Frame3", 2640, 960, 1035, 195, "Tarot Card", headingSize, true);
     row("lblTC", "label", "Frame3", 3840, 915, 1725, 270, "", largeSize, true);
-    row("Label12", "wrapped", "Frame3", 6240, 840, 1635, 435, "Color Associated with Tarot Card", headingSize, true);
+    row("Label12", "wrapped", "Frame3", 6240, 840, 1635, 435, "Color Associated with Tarot Card",
+        headingSize, true);
     row("lblTColor", "label", "Frame3", 8160, 915, 1725, 270, "", largeSize, true);
     row("picTarotCardColor", "picture", "Frame3", 10920, 840, 405, 405);
     row("Label15", "label", "Frame3", 2640, 1800, 975, 195, "KeyWords", headingSize, true);
     row("lblTKeywords", "wrapped", "Frame3", 3840, 1800, 7335, 555);
-    row("Label13", "label", "Frame3", 2640, 2400, 2625, 195, "More About The Tarot Card", headingSize, true);
+    row("Label13", "label", "Frame3", 2640, 2400, 2625, 195, "More About The Tarot Card",
+        headingSize, true);
     row("txtAboutTC", "pane", "Frame3", 2640, 2640, 8535, 855, "More About The Tarot Card");
-    row("Label16", "label", "Frame3", 2640, 3600, 3225, 195, "More About The Associated Color", headingSize, true);
-    row("txtAboutTColor", "pane", "Frame3", 2640, 3840, 8535, 855, "More About The Associated Color");
+    row("Label16", "label", "Frame3", 2640, 3600, 3225, 195, "More About The Associated Color",
+        headingSize, true);
+    row("txtAboutTColor", "pane", "Frame3", 2640, 3840, 8535, 855,
+        "More About The Associated Color");
     // Tab 2, element band
     row("Label17", "label", "Frame1", 480, 360, 795, 195, "Element", headingSize, true);
     row("lblYourElement", "label", "Frame1", 360, 840, 1110, 195);
@@ -319,10 +350,14 @@ void TestReadingWindow::controlStandsAtItsPlace_data()
     row("picRPColor", "picture", "Frame2", 10800, 360, 405, 405);
     row("Label23", "label", "Frame2", 2520, 1200, 975, 195, "KeyWords", headingSize, true);
     row("lblRKeywords", "wrapped", "Frame2", 3840, 1200, 7335, 435);
-    row("Label22", "label", "Frame2", 2520, 1680, 2625, 195, "More About The Tarot Card", headingSize, true);
-    row("txtRTCAbout", "pane", "Frame2", 2520, 1920, 8655, 855, "More About The Ruling Planet's Tarot Card");
-    row("Label24", "label", "Frame2", 2520, 3000, 2100, 195, "More About The Color", headingSize, true);
-    row("txtRCAbout", "pane", "Frame2", 2520, 3240, 8655, 855, "More About The Ruling Planet's Color");
+    row("Label22", "label", "Frame2", 2520, 1680, 2625, 195, "More About The Tarot Card",
+        headingSize, true);
+    row("txtRTCAbout", "pane", "Frame2", 2520, 1920, 8655, 855,
+        "More About The Ruling Planet's Tarot Card");
+    row("Label24", "label", "Frame2", 2520, 3000, 2100, 195, "More About The Color", headingSize,
+        true);
+    row("txtRCAbout", "pane", "Frame2", 2520, 3240, 8655, 855,
+        "More About The Ruling Planet's Color");
 }
 
 void TestReadingWindow::controlStandsAtItsPlace()
@@ -390,7 +425,8 @@ void TestReadingWindow::tabsReadAsDesigned()
         QCOMPARE(tabs->tabText(tab), captions[tab]);
         QCOMPARE(QKeySequence::mnemonic(tabs->tabText(tab)), accessKeys[tab]);
         QStringList onPage;
-        for (const QFrame *frame : tabs->widget(tab)->findChildren<QFrame *>(Qt::FindDirectChildrenOnly))
+        for (const QFrame *frame :
+             tabs->widget(tab)->findChildren<QFrame *>(Qt::FindDirectChildrenOnly))
             onPage << frame->objectName();
         QCOMPARE(onPage, frames[tab]);
     }
@@ -422,9 +458,11 @@ void TestReadingWindow::readingFor21MarchFillsTheWindow()
     Kit::askForReading(QStringLiteral("ADA"), 3, 21, 1990);
     QVERIFY(display()->isVisible());
 
-    const struct { const char *pane; int length; } lengths[] = {
-        {"txtPT", 727}, {"txtNT", 604}, {"txtAboutTC", 299}, {"txtAboutTColor", 398},
-        {"txtRTCAbout", 209}, {"txtRCAbout", 398}};
+    const struct {
+        const char *pane;
+        int length;
+    } lengths[] = {{"txtPT", 727},          {"txtNT", 604},       {"txtAboutTC", 299},
+                   {"txtAboutTColor", 398}, {"txtRTCAbout", 209}, {"txtRCAbout", 398}};
     for (const auto &pane : lengths)
         QCOMPARE(control<ReadOnlyPane>(pane.pane)->toPlainText().size(), pane.length);
 
@@ -453,18 +491,30 @@ void TestReadingWindow::thirdPageRepeatsTheFirst_data()
     QTest::addColumn<QString>("planet");
     QTest::addColumn<QString>("element");
 
-    QTest::newRow("Aries") << 3 << 21 << "Mars" << "Fire";
-    QTest::newRow("Taurus") << 5 << 1 << "Venus" << "Earth";
-    QTest::newRow("Gemini") << 6 << 1 << "Mercury" << "Air";
-    QTest::newRow("Cancer") << 7 << 1 << "Moon" << "Water";
-    QTest::newRow("Leo") << 8 << 1 << "Sun" << "Fire";
-    QTest::newRow("Virgo") << 9 << 1 << "Mercury" << "Earth";
-    QTest::newRow("Libra") << 10 << 1 << "Venus" << "Air";
-    QTest::newRow("Scorpio") << 11 << 10 << "Mars" << "Water";
-    QTest::newRow("Sagittarius") << 12 << 1 << "Jupiter" << "Fire";
-    QTest::newRow("Capricorn") << 1 << 1 << "Saturn" << "Earth";
-    QTest::newRow("Aquarius") << 2 << 1 << "Saturn" << "Air";
-    QTest::newRow("Pisces") << 3 << 1 << "Jupiter" << "Water";
+    QTest::newRow("Aries") << 3 << 21 << "Mars"
+                           << "Fire";
+    QTest::newRow("Taurus") << 5 << 1 << "Venus"
+                            << "Earth";
+    QTest::newRow("Gemini") << 6 << 1 << "Mercury"
+                            << "Air";
+    QTest::newRow("Cancer") << 7 << 1 << "Moon"
+                            << "Water";
+    QTest::newRow("Leo") << 8 << 1 << "Sun"
+                         << "Fire";
+    QTest::newRow("Virgo") << 9 << 1 << "Mercury"
+                           << "Earth";
+    QTest::newRow("Libra") << 10 << 1 << "Venus"
+                           << "Air";
+    QTest::newRow("Scorpio") << 11 << 10 << "Mars"
+                             << "Water";
+    QTest::newRow("Sagittarius") << 12 << 1 << "Jupiter"
+                                 << "Fire";
+    QTest::newRow("Capricorn") << 1 << 1 << "Saturn"
+                               << "Earth";
+    QTest::newRow("Aquarius") << 2 << 1 << "Saturn"
+                              << "Air";
+    QTest::newRow("Pisces") << 3 << 1 << "Jupiter"
+                            << "Water";
 }
 
 void TestReadingWindow::thirdPageRepeatsTheFirst()
@@ -636,13 +686,15 @@ void TestReadingWindow::pictureSlotFitsItsImage()
     for (const QSize size : {image / 2, image}) {
         QImage shown(size, QImage::Format_RGB32);
         shown.fill(Qt::red);
-        showPicture(PictureBox{picture}, [shown](qreal) { return shown; }, QStringLiteral("Red"));
+        showPicture(
+            PictureBox{picture}, [shown](qreal) { return shown; }, QStringLiteral("Red"));
         QCOMPARE(picture->geometry(), QRect(before.topLeft(), size + QSize(2, 2)));
         QCOMPARE(imageKey(picture->pixmap().toImage()), imageKey(shown));
     }
     QCOMPARE(picture->accessibleName(), QStringLiteral("Red"));
     // A picture that cannot be had leaves the slot as it was.
-    showPicture(PictureBox{picture}, [](qreal) { return QImage(); }, QStringLiteral("Nothing"));
+    showPicture(
+        PictureBox{picture}, [](qreal) { return QImage(); }, QStringLiteral("Nothing"));
     QCOMPARE(picture->geometry(), before);
     QCOMPARE(picture->pixmap().size(), image);
     QCOMPARE(picture->accessibleName(), QStringLiteral("Red"));
@@ -665,7 +717,8 @@ void TestReadingWindow::valueLabelFitsItsText()
     const char *slot = QTest::currentDataTag();
     auto *label = control<QLabel>(slot);
     const QRect before = label->geometry();
-    for (const QString &text : {QStringLiteral("Sagittarius and Capricorn and Aquarius"), QStringLiteral("Ox")}) {
+    for (const QString &text :
+         {QStringLiteral("Sagittarius and Capricorn and Aquarius"), QStringLiteral("Ox")}) {
         showCaption(label, text);
         QCOMPARE(label->text(), text);
         QCOMPARE(label->pos(), before.topLeft());
@@ -716,7 +769,8 @@ void TestReadingWindow::fullBrandingOfferIsInFront()
     QCOMPARE(hit->objectName(), QStringLiteral("lblFullBrand"));
     for (const char *offer : {"lblCobrand", "lblFullBrand"}) {
         QVERIFY(control(offer)->autoFillBackground());
-        QCOMPARE(control(offer)->palette().color(control(offer)->backgroundRole()), QColor(Qt::black));
+        QCOMPARE(control(offer)->palette().color(control(offer)->backgroundRole()),
+                 QColor(Qt::black));
     }
     QCOMPARE(control<QLabel>("lblCobrand")->text().count(QLatin1Char('&')), 1);
 }
@@ -743,10 +797,19 @@ void TestReadingWindow::aboutCommandIsModal()
 void TestReadingWindow::menuBarReadsAsDesigned()
 {
     const QStringList designed = {
-        "mnuFile &File", "mnuBack &Back", "mnuSep1 -", "mnuExit E&xit",
-        "mnuHelp &Help", "mnuOnline &Online Help", "mnuVisit &Visit Us Online", "mnuSep2 -",
-        "mnuUpdate Check for Software &Update", "mnuSep3 -", "mnuAbout &About Software",
-        "mnuDonate &Donate", "mnuMakeMoney Make Money &Online",
+        "mnuFile &File",
+        "mnuBack &Back",
+        "mnuSep1 -",
+        "mnuExit E&xit",
+        "mnuHelp &Help",
+        "mnuOnline &Online Help",
+        "mnuVisit &Visit Us Online",
+        "mnuSep2 -",
+        "mnuUpdate Check for Software &Update",
+        "mnuSep3 -",
+        "mnuAbout &About Software",
+        "mnuDonate &Donate",
+        "mnuMakeMoney Make Money &Online",
     };
     QCOMPARE(Kit::menuRows(display()), designed);
     QVERIFY(!Kit::child<QAction>(display(), "mnuMakeMoney")->isEnabled());

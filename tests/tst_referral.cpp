@@ -42,7 +42,8 @@ QList<QPair<QString, QString>> serverReadQuery(const QUrl &url)
     for (const QString &field : query.split(QLatin1Char('&'))) {
         const qsizetype equals = field.indexOf(QLatin1Char('='));
         auto decoded = [](QString part) {
-            return QUrl::fromPercentEncoding(part.replace(QLatin1Char('+'), QLatin1Char(' ')).toLatin1());
+            return QUrl::fromPercentEncoding(
+                part.replace(QLatin1Char('+'), QLatin1Char(' ')).toLatin1());
         };
         fields.append({decoded(field.left(equals)), decoded(field.mid(equals + 1))});
     }
@@ -51,8 +52,11 @@ QList<QPair<QString, QString>> serverReadQuery(const QUrl &url)
 
 QList<QPair<QString, QString>> expectedQuery(const ReferralFields &values)
 {
-    return {{"taf1", values.senderName}, {"taf2", values.senderEmail}, {"taf3", values.message},
-            {"taf4", values.friendName}, {"taf5", values.friendEmail},
+    return {{"taf1", values.senderName},
+            {"taf2", values.senderEmail},
+            {"taf3", values.message},
+            {"taf4", values.friendName},
+            {"taf5", values.friendEmail},
             {"taf6", QString::fromLatin1(Addresses::kProductSiteAddress)}};
 }
 
@@ -110,13 +114,17 @@ void TestReferral::outerSpacesOnly_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
     QTest::newRow("outer spaces") << QStringLiteral("  Ann  ") << QStringLiteral("Ann");
-    QTest::newRow("inner spaces stay") << QStringLiteral(" Ann  Reed ") << QStringLiteral("Ann  Reed");
+    QTest::newRow("inner spaces stay")
+        << QStringLiteral(" Ann  Reed ") << QStringLiteral("Ann  Reed");
     QTest::newRow("only spaces") << QStringLiteral("    ") << QStringLiteral("");
     QTest::newRow("empty") << QStringLiteral("") << QStringLiteral("");
     QTest::newRow("tabs stay") << QStringLiteral("\tAnn\t") << QStringLiteral("\tAnn\t");
-    QTest::newRow("line break stays") << QStringLiteral(" Your Message\r\n") << QStringLiteral("Your Message\r\n");
-    QTest::newRow("space after a line break") << QStringLiteral("Hi\r\n ") << QStringLiteral("Hi\r\n");
-    QTest::newRow("no-break space stays") << QString(QChar(0xA0)) + "Ann" << QString(QChar(0xA0)) + "Ann";
+    QTest::newRow("line break stays")
+        << QStringLiteral(" Your Message\r\n") << QStringLiteral("Your Message\r\n");
+    QTest::newRow("space after a line break")
+        << QStringLiteral("Hi\r\n ") << QStringLiteral("Hi\r\n");
+    QTest::newRow("no-break space stays")
+        << QString(QChar(0xA0)) + "Ann" << QString(QChar(0xA0)) + "Ann";
 }
 
 void TestReferral::outerSpacesOnly()
@@ -136,45 +144,73 @@ void TestReferral::submitShowsFirstFailingCheck_data()
     ReferralFields f;
 
     QTest::newRow("untouched form") << untouchedForm() << proper;
-    f = untouchedForm(); f.senderEmail = f.friendEmail = "";
+    f = untouchedForm();
+    f.senderEmail = f.friendEmail = "";
     QTest::newRow("both e-mails emptied") << f << distinct;
-    f = filledForm(); f.senderEmail = "  "; f.friendEmail = " ";
+    f = filledForm();
+    f.senderEmail = "  ";
+    f.friendEmail = " ";
     QTest::newRow("both e-mails only spaces") << f << distinct;
-    f = filledForm(); f.friendEmail = " ann@mail.example ";
+    f = filledForm();
+    f.friendEmail = " ann@mail.example ";
     QTest::newRow("same e-mail, outer spaces aside") << f << distinct;
-    f = filledForm(); f.friendEmail = "ANN@mail.example";
+    f = filledForm();
+    f.friendEmail = "ANN@mail.example";
     QTest::newRow("e-mails differing in case only") << f << QString();
-    f = filledForm(); f.senderEmail = "ann@mailexample";
+    f = filledForm();
+    f.senderEmail = "ann@mailexample";
     QTest::newRow("sender e-mail without dot") << f << proper;
-    f = filledForm(); f.friendEmail = "bo.mail.example";
+    f = filledForm();
+    f.friendEmail = "bo.mail.example";
     QTest::newRow("friend e-mail without @") << f << proper;
-    f = filledForm(); f.senderEmail = "";
+    f = filledForm();
+    f.senderEmail = "";
     QTest::newRow("sender e-mail empty") << f << proper;
-    f = filledForm(); f.friendEmail = "Friend's Email Address";
+    f = filledForm();
+    f.friendEmail = "Friend's Email Address";
     QTest::newRow("friend e-mail untouched") << f << proper;
-    f = filledForm(); f.senderName = "Your Name";
+    f = filledForm();
+    f.senderName = "Your Name";
     QTest::newRow("sender name untouched") << f << QStringLiteral("Please Enter Your Name");
-    f = filledForm(); f.senderName = "   Your Name ";
-    QTest::newRow("sender name placeholder in spaces") << f << QStringLiteral("Please Enter Your Name");
-    f = filledForm(); f.senderName = "   ";
+    f = filledForm();
+    f.senderName = "   Your Name ";
+    QTest::newRow("sender name placeholder in spaces")
+        << f << QStringLiteral("Please Enter Your Name");
+    f = filledForm();
+    f.senderName = "   ";
     QTest::newRow("sender name only spaces") << f << QStringLiteral("Please Enter Your Name");
-    f = filledForm(); f.senderName = "your name";
+    f = filledForm();
+    f.senderName = "your name";
     QTest::newRow("placeholder in other case counts as a name") << f << QString();
-    f = filledForm(); f.message = "Your Message";
+    f = filledForm();
+    f.message = "Your Message";
     QTest::newRow("message emptied and left") << f << QStringLiteral("Please Enter Your Message");
-    f = filledForm(); f.message = "";
+    f = filledForm();
+    f.message = "";
     QTest::newRow("message empty") << f << QStringLiteral("Please Enter Your Message");
-    f = filledForm(); f.message = kUntouchedMessage;
+    f = filledForm();
+    f.message = kUntouchedMessage;
     QTest::newRow("message untouched") << f << QString();
-    f = filledForm(); f.friendName = "Friend's Name";
-    QTest::newRow("friend name untouched") << f << QStringLiteral("Please Enter Your Friend's Name");
-    f = filledForm(); f.friendName = "";
+    f = filledForm();
+    f.friendName = "Friend's Name";
+    QTest::newRow("friend name untouched")
+        << f << QStringLiteral("Please Enter Your Friend's Name");
+    f = filledForm();
+    f.friendName = "";
     QTest::newRow("friend name empty") << f << QStringLiteral("Please Enter Your Friend's Name");
-    f = filledForm(); f.senderName = ""; f.message = "";
-    QTest::newRow("name is checked before message") << f << QStringLiteral("Please Enter Your Name");
-    f = filledForm(); f.message = ""; f.friendName = "";
-    QTest::newRow("message is checked before friend's name") << f << QStringLiteral("Please Enter Your Message");
-    f = filledForm(); f.senderName = ""; f.friendEmail = f.senderEmail;
+    f = filledForm();
+    f.senderName = "";
+    f.message = "";
+    QTest::newRow("name is checked before message")
+        << f << QStringLiteral("Please Enter Your Name");
+    f = filledForm();
+    f.message = "";
+    f.friendName = "";
+    QTest::newRow("message is checked before friend's name")
+        << f << QStringLiteral("Please Enter Your Message");
+    f = filledForm();
+    f.senderName = "";
+    f.friendEmail = f.senderEmail;
     QTest::newRow("e-mail checks come before the name") << f << distinct;
     QTest::newRow("everything filled in") << filledForm() << QString();
 }
@@ -200,8 +236,14 @@ void TestReferral::submitShowsFirstFailingCheck()
 // call missing, so its two e-mail messages never come up from the button.
 void TestReferral::submitNeverAsksForAnEmailItsOwnChecksRejected()
 {
-    const QStringList addresses = {"", "   ", "Your Email Address", "Friend's Email Address",
-                                   " ann@mail.example ", "bo@mail.example", "ann@mail", "ann.mail"};
+    const QStringList addresses = {"",
+                                   "   ",
+                                   "Your Email Address",
+                                   "Friend's Email Address",
+                                   " ann@mail.example ",
+                                   "bo@mail.example",
+                                   "ann@mail",
+                                   "ann.mail"};
     int sent = 0;
     for (const QString &sender : addresses) {
         for (const QString &friendAddress : addresses) {
@@ -227,7 +269,8 @@ void TestReferral::submitChecksTheValuesWithoutOuterSpaces()
     ReferralFields typed = filledForm();
     typed.senderEmail = QStringLiteral("  ann@mail.example");
     typed.friendEmail = QStringLiteral("ann@mail.example  ");
-    QCOMPARE(submitted(typed), QStringList{QStringLiteral("Please Enter Distinct Email Addresses")});
+    QCOMPARE(submitted(typed),
+             QStringList{QStringLiteral("Please Enter Distinct Email Addresses")});
     typed = filledForm();
     typed.senderName = QStringLiteral("   ");
     QCOMPARE(submitted(typed), QStringList{QStringLiteral("Please Enter Your Name")});
@@ -240,20 +283,33 @@ void TestReferral::sendReferralChecksInOrder_data()
     QTest::addColumn<QString>("message");
     ReferralFields f;
 
-    QTest::newRow("all placeholders") << untouchedForm() << QStringLiteral("Please Enter Your Name");
-    f = filledForm(); f.senderEmail = "Your Email Address";
+    QTest::newRow("all placeholders")
+        << untouchedForm() << QStringLiteral("Please Enter Your Name");
+    f = filledForm();
+    f.senderEmail = "Your Email Address";
     QTest::newRow("sender e-mail placeholder") << f << QStringLiteral("Please Enter Your Email");
-    f = filledForm(); f.senderEmail = "";
+    f = filledForm();
+    f.senderEmail = "";
     QTest::newRow("sender e-mail empty") << f << QStringLiteral("Please Enter Your Email");
-    f = filledForm(); f.message = "  Your Message  ";
-    QTest::newRow("message placeholder in spaces") << f << QStringLiteral("Please Enter Your Message");
-    f = filledForm(); f.friendName = "Friend's Name";
-    QTest::newRow("friend's name placeholder") << f << QStringLiteral("Please Enter Your Friend's Name");
-    f = filledForm(); f.friendEmail = "Friend's Email Address";
-    QTest::newRow("friend e-mail placeholder") << f << QStringLiteral("Please Enter Your Friend's Email");
-    f = filledForm(); f.friendEmail = " ";
-    QTest::newRow("friend e-mail only a space") << f << QStringLiteral("Please Enter Your Friend's Email");
-    f = filledForm(); f.senderEmail = "Friend's Email Address"; f.friendEmail = "Your Email Address";
+    f = filledForm();
+    f.message = "  Your Message  ";
+    QTest::newRow("message placeholder in spaces")
+        << f << QStringLiteral("Please Enter Your Message");
+    f = filledForm();
+    f.friendName = "Friend's Name";
+    QTest::newRow("friend's name placeholder")
+        << f << QStringLiteral("Please Enter Your Friend's Name");
+    f = filledForm();
+    f.friendEmail = "Friend's Email Address";
+    QTest::newRow("friend e-mail placeholder")
+        << f << QStringLiteral("Please Enter Your Friend's Email");
+    f = filledForm();
+    f.friendEmail = " ";
+    QTest::newRow("friend e-mail only a space")
+        << f << QStringLiteral("Please Enter Your Friend's Email");
+    f = filledForm();
+    f.senderEmail = "Friend's Email Address";
+    f.friendEmail = "Your Email Address";
     QTest::newRow("placeholders swapped are values") << f << QString();
     QTest::newRow("all filled in") << filledForm() << QString();
 }
@@ -335,10 +391,12 @@ void TestReferral::addressSurvivesAnyText()
         return text;
     };
     for (int round = 0; round < 2000; ++round) {
-        const ReferralFields values{randomText(), randomText(), randomText(), randomText(), randomText()};
+        const ReferralFields values{randomText(), randomText(), randomText(), randomText(),
+                                    randomText()};
         const QUrl url(referralAddress(values), QUrl::StrictMode);
         QVERIFY2(url.isValid(), qPrintable(url.errorString()));
-        QCOMPARE(url.toString(QUrl::RemoveQuery), QString::fromLatin1(Addresses::kReferAFriendPage));
+        QCOMPARE(url.toString(QUrl::RemoveQuery),
+                 QString::fromLatin1(Addresses::kReferAFriendPage));
         QCOMPARE(decodedQuery(url), expectedQuery(values));
         QCOMPARE(serverReadQuery(url), expectedQuery(values));
     }

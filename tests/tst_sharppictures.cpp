@@ -45,9 +45,14 @@ QByteArray screensConfiguration()
     QByteArray screens;
     int left = 0;
     for (qreal ratio : kRatios) {
-        screens += QStringLiteral(R"(%1{"name": "screen%2", "x": %3, "y": 0, "width": 1024, "height": 768, "dpr": %4})")
-                       .arg(screens.isEmpty() ? QString() : QStringLiteral(","))
-                       .arg(left / 1024 + 1).arg(left).arg(ratio).toLatin1();
+        screens +=
+            QStringLiteral(
+                R"(%1{"name": "screen%2", "x": %3, "y": 0, "width": 1024, "height": 768, "dpr": %4})")
+                .arg(screens.isEmpty() ? QString() : QStringLiteral(","))
+                .arg(left / 1024 + 1)
+                .arg(left)
+                .arg(ratio)
+                .toLatin1();
         left += 1024;
     }
     return R"({"screens": [)" + screens + "]}";
@@ -70,17 +75,23 @@ struct SlotPicture {
 
 // The reading's picture slots, each with the list and position of its picture.
 const SlotPicture kSlotPictures[] = {
-    {"picSunSign", "signs", [](const PictureLists &l) -> const PictureList & { return l.IMGSunsignList; },
+    {"picSunSign", "signs",
+     [](const PictureLists &l) -> const PictureList & { return l.IMGSunsignList; },
      [](const Reading &r) { return r.profile.signPicture; }},
-    {"picTarotCard", "cards", [](const PictureLists &l) -> const PictureList & { return l.ImgTarotCard; },
+    {"picTarotCard", "cards",
+     [](const PictureLists &l) -> const PictureList & { return l.ImgTarotCard; },
      [](const Reading &r) { return r.signCard.picture; }},
-    {"picTarotCardColor", "colors", [](const PictureLists &l) -> const PictureList & { return l.IMGColor; },
+    {"picTarotCardColor", "colors",
+     [](const PictureLists &l) -> const PictureList & { return l.IMGColor; },
      [](const Reading &r) { return r.signCard.color.swatch; }},
-    {"picElementColor", "colors", [](const PictureLists &l) -> const PictureList & { return l.IMGColor; },
+    {"picElementColor", "colors",
+     [](const PictureLists &l) -> const PictureList & { return l.IMGColor; },
      [](const Reading &r) { return r.elementEntry.color.swatch; }},
-    {"picRPTarotCard", "cards", [](const PictureLists &l) -> const PictureList & { return l.ImgTarotCard; },
+    {"picRPTarotCard", "cards",
+     [](const PictureLists &l) -> const PictureList & { return l.ImgTarotCard; },
      [](const Reading &r) { return r.planetCard.picture; }},
-    {"picRPColor", "colors", [](const PictureLists &l) -> const PictureList & { return l.IMGColor; },
+    {"picRPColor", "colors",
+     [](const PictureLists &l) -> const PictureList & { return l.IMGColor; },
      [](const Reading &r) { return r.planetCard.color.swatch; }},
 };
 
@@ -152,8 +163,9 @@ void TestSharpPictures::verifyShows(const QLabel *box, const QImage &expected, q
     QCOMPARE(shown.devicePixelRatio(), ratio);
     QCOMPARE(shown.size(), (expected.deviceIndependentSize() * ratio).toSize());
     const QImage device = expected.devicePixelRatio() == ratio
-        ? expected
-        : expected.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                              ? expected
+                              : expected.scaled(shown.size(), Qt::IgnoreAspectRatio,
+                                                Qt::SmoothTransformation);
     QVERIFY(comparable(shown.toImage()) == comparable(device));
 }
 
@@ -211,7 +223,8 @@ void TestSharpPictures::iconFitsItsScreen()
     showOn(window, ratio);
     if (QTest::currentTestFailed())
         return;
-    auto *icon = Kit::child<QLabel>(window, box == QLatin1String("frmAbout") ? "picIcon" : "Picture1");
+    auto *icon = Kit::child<QLabel>(window,
+                                    box == QLatin1String("frmAbout") ? "picIcon" : "Picture1");
     QVERIFY(icon);
 
     // The icon set holds 32, 48 and 64 pixel pictures for 100, 150 and 200 %, shown as
@@ -229,7 +242,8 @@ int main(int argc, char *argv[])
     QTemporaryDir folder;
     const QString configuration = folder.filePath(QStringLiteral("screens.json"));
     QFile file(configuration);
-    if (!folder.isValid() || !file.open(QIODevice::WriteOnly) || file.write(screensConfiguration()) < 0)
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly)
+        || file.write(screensConfiguration()) < 0)
         return 1;
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.toLocal8Bit());

@@ -12,12 +12,18 @@ struct MonthChange {
 };
 
 static const MonthChange kMonthChanges[] = {
-    {"January", 20, "Capricorn", "Aquarius"},   {"February", 19, "Aquarius", "Pisces"},
-    {"March", 21, "Pisces", "Aries"},           {"April", 21, "Aries", "Taurus"},
-    {"May", 21, "Taurus", "Gemini"},            {"June", 21, "Gemini", "Cancer"},
-    {"July", 21, "Cancer", "Leo"},              {"August", 21, "Leo", "Virgo"},
-    {"September", 21, "Virgo", "Libra"},        {"October", 21, "Libra", "Scorpio"},
-    {"November", 21, "Scorpio", "Sagittarius"}, {"December", 21, "Sagittarius", "Capricorn"},
+    {"January", 20, "Capricorn", "Aquarius"},
+    {"February", 19, "Aquarius", "Pisces"},
+    {"March", 21, "Pisces", "Aries"},
+    {"April", 21, "Aries", "Taurus"},
+    {"May", 21, "Taurus", "Gemini"},
+    {"June", 21, "Gemini", "Cancer"},
+    {"July", 21, "Cancer", "Leo"},
+    {"August", 21, "Leo", "Virgo"},
+    {"September", 21, "Virgo", "Libra"},
+    {"October", 21, "Libra", "Scorpio"},
+    {"November", 21, "Scorpio", "Sagittarius"},
+    {"December", 21, "Sagittarius", "Capricorn"},
 };
 
 class TestSunSign : public QObject
@@ -34,7 +40,8 @@ private slots:
             const MonthChange &change = kMonthChanges[month];
             for (int day = 1; day <= 31; ++day) {
                 const char *sign = day < change.firstDayOfSecondSign ? change.before : change.after;
-                QTest::addRow("%s %d", change.month, day) << month << day - 1 << QString::fromLatin1(sign);
+                QTest::addRow("%s %d", change.month, day)
+                    << month << day - 1 << QString::fromLatin1(sign);
             }
         }
     }
@@ -51,8 +58,9 @@ private slots:
 
     void ordinalsFollowTheZodiac()
     {
-        const QStringList zodiac = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra",
-                                    "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+        const QStringList zodiac = {"Aries",       "Taurus",    "Gemini",   "Cancer",
+                                    "Leo",         "Virgo",     "Libra",    "Scorpio",
+                                    "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
         for (int i = 1; i <= kSunSignCount; ++i)
             QCOMPARE(displayName(SunSign(i)), zodiac.at(i - 1));
     }

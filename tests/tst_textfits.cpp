@@ -103,7 +103,8 @@ TextPlace placeOf(const QWidget *widget, const QString &text)
         option.initFrom(field);
         option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
         const QRect room = style->subElementRect(QStyle::SE_LineEditContents, &option, field);
-        return {QRect(room.topLeft(), QSize(qMin(size.width(), room.width()), size.height())), room};
+        return {QRect(room.topLeft(), QSize(qMin(size.width(), room.width()), size.height())),
+                room};
     }
     if (const auto *frame = qobject_cast<const QGroupBox *>(widget)) {
         QStyleOptionGroupBox option;
@@ -114,7 +115,8 @@ TextPlace placeOf(const QWidget *widget, const QString &text)
         option.lineWidth = 1;
         const QRect title = style->subControlRect(QStyle::CC_GroupBox, &option,
                                                   QStyle::SC_GroupBoxLabel, frame);
-        return {QRect(title.topLeft(), size), frame->rect().intersected(title.adjusted(0, 0, 1, 0))};
+        return {QRect(title.topLeft(), size),
+                frame->rect().intersected(title.adjusted(0, 0, 1, 0))};
     }
     if (const auto *tabs = qobject_cast<const QTabBar *>(widget)) {
         QRect all;
@@ -165,35 +167,44 @@ void TestTextFits::textsFitAndDoNotOverlap()
     // Every sign's reading, as the value labels take the size of their values; and
     // each of the farewell window's appeals, one of which it draws at random.
     const int variants = window.startsWith(QLatin1String("reading")) ? 12
-                         : window == QLatin1String("farewell")      ? 4
-                                                                    : 1;
+                         : window == QLatin1String("farewell")       ? 4
+                                                                     : 1;
     for (int variant = 0; variant < variants; ++variant) {
-        Kit::withWindow(window, [&](QWidget *shown) {
-            if (window == QLatin1String("farewell")) {
-                Kit::child<QLabel>(shown, "Label2")->setText(
-                    contentText(QStringLiteral("ui/farewell-appeal-%1").arg(variant)));
-            }
-            QList<Placed> placed;
-            for (const Kit::ShownText &text : Kit::shownTexts(shown)) {
-                const TextPlace place = placeOf(text.widget, text.text);
-                const QString name = Kit::nameOf(text.widget, text.text);
-                if (!place.room.contains(place.text))
-                    faults << QStringLiteral("%1 needs %2x%3, has %4x%5")
-                                  .arg(name).arg(place.text.width()).arg(place.text.height())
-                                  .arg(place.room.width()).arg(place.room.height());
-                const QRect seen = place.text.intersected(place.room).intersected(text.widget->rect());
-                placed.append({text.widget, name,
-                               QRect(text.widget->mapTo(shown, seen.topLeft()), seen.size())});
-            }
-            for (qsizetype i = 0; i < placed.size(); ++i) {
-                for (qsizetype j = i + 1; j < placed.size(); ++j) {
-                    const Placed &a = placed.at(i);
-                    const Placed &b = placed.at(j);
-                    if (a.widget != b.widget && a.text.intersects(b.text) && !standOnOneSpot(a.widget, b.widget))
-                        faults << a.name + QStringLiteral(" overlaps ") + b.name;
+        Kit::withWindow(
+            window,
+            [&](QWidget *shown) {
+                if (window == QLatin1String("farewell")) {
+                    Kit::child<QLabel>(shown, "Label2")
+                        ->setText(
+                            contentText(QStringLiteral("ui/farewell-appeal-%1").arg(variant)));
                 }
-            }
-        }, variant + 1, 10); // the tenth of each month: one sign after another
+                QList<Placed> placed;
+                for (const Kit::ShownText &text : Kit::shownTexts(shown)) {
+                    const TextPlace place = placeOf(text.widget, text.text);
+                    const QString name = Kit::nameOf(text.widget, text.text);
+                    if (!place.room.contains(place.text))
+                        faults << QStringLiteral("%1 needs %2x%3, has %4x%5")
+                                      .arg(name)
+                                      .arg(place.text.width())
+                                      .arg(place.text.height())
+                                      .arg(place.room.width())
+                                      .arg(place.room.height());
+                    const QRect seen =
+                        place.text.intersected(place.room).intersected(text.widget->rect());
+                    placed.append({text.widget, name,
+                                   QRect(text.widget->mapTo(shown, seen.topLeft()), seen.size())});
+                }
+                for (qsizetype i = 0; i < placed.size(); ++i) {
+                    for (qsizetype j = i + 1; j < placed.size(); ++j) {
+                        const Placed &a = placed.at(i);
+                        const Placed &b = placed.at(j);
+                        if (a.widget != b.widget && a.text.intersects(b.text)
+                            && !standOnOneSpot(a.widget, b.widget))
+                            faults << a.name + QStringLiteral(" overlaps ") + b.name;
+                    }
+                }
+            },
+            variant + 1, 10); // the tenth of each month: one sign after another
     }
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
@@ -220,10 +231,16 @@ void TestTextFits::offerInFrontCoversTheOneBehind()
         const QLabel *behind = coBrandingInFront ? fullBranding : coBranding;
         QVERIFY2(front->geometry().contains(behind->geometry()),
                  qPrintable(QStringLiteral("%1 %2,%3 %4x%5 shows behind %6 %7,%8 %9x%10")
-                                .arg(behind->objectName()).arg(behind->x()).arg(behind->y())
-                                .arg(behind->width()).arg(behind->height())
-                                .arg(front->objectName()).arg(front->x()).arg(front->y())
-                                .arg(front->width()).arg(front->height())));
+                                .arg(behind->objectName())
+                                .arg(behind->x())
+                                .arg(behind->y())
+                                .arg(behind->width())
+                                .arg(behind->height())
+                                .arg(front->objectName())
+                                .arg(front->x())
+                                .arg(front->y())
+                                .arg(front->width())
+                                .arg(front->height())));
     });
 }
 

@@ -37,17 +37,26 @@ void TestTextSegments::pieceAround_data()
     QTest::newRow("word at the start") << name << 0 << WordBoundary << Where::At << Span{0, 3};
     QTest::newRow("word after the last") << name << 3 << WordBoundary << Where::After << Span{3, 3};
     QTest::newRow("second word") << words << 4 << WordBoundary << Where::At << Span{4, 6};
-    QTest::newRow("first word with its space, before the second") << words << 4 << WordBoundary << Where::Before << Span{0, 4};
-    QTest::newRow("word with the space after it") << words << 1 << WordBoundary << Where::At << Span{0, 4};
-    QTest::newRow("word after the first") << words << 0 << WordBoundary << Where::After << Span{4, 6};
-    QTest::newRow("sentence at the end") << sentences << 9 << SentenceBoundary << Where::At << Span{5, 9};
-    QTest::newRow("sentence before the last") << sentences << 9 << SentenceBoundary << Where::Before << Span{0, 5};
+    QTest::newRow("first word with its space, before the second")
+        << words << 4 << WordBoundary << Where::Before << Span{0, 4};
+    QTest::newRow("word with the space after it")
+        << words << 1 << WordBoundary << Where::At << Span{0, 4};
+    QTest::newRow("word after the first")
+        << words << 0 << WordBoundary << Where::After << Span{4, 6};
+    QTest::newRow("sentence at the end")
+        << sentences << 9 << SentenceBoundary << Where::At << Span{5, 9};
+    QTest::newRow("sentence before the last")
+        << sentences << 9 << SentenceBoundary << Where::Before << Span{0, 5};
     QTest::newRow("character at the end") << name << 3 << CharBoundary << Where::At << Span{3, 3};
-    QTest::newRow("character before the end") << name << 3 << CharBoundary << Where::Before << Span{2, 3};
-    QTest::newRow("character after the last") << name << 2 << CharBoundary << Where::After << Span{3, 3};
-    QTest::newRow("first line with its break") << lines << 1 << LineBoundary << Where::At << Span{0, 3};
+    QTest::newRow("character before the end")
+        << name << 3 << CharBoundary << Where::Before << Span{2, 3};
+    QTest::newRow("character after the last")
+        << name << 2 << CharBoundary << Where::After << Span{3, 3};
+    QTest::newRow("first line with its break")
+        << lines << 1 << LineBoundary << Where::At << Span{0, 3};
     QTest::newRow("last line at the end") << lines << 5 << LineBoundary << Where::At << Span{3, 5};
-    QTest::newRow("paragraph after the first") << lines << 0 << ParagraphBoundary << Where::After << Span{3, 5};
+    QTest::newRow("paragraph after the first")
+        << lines << 0 << ParagraphBoundary << Where::After << Span{3, 5};
     QTest::newRow("whole text") << lines << 2 << NoBoundary << Where::At << Span{0, 5};
     QTest::newRow("before the start") << name << -7 << WordBoundary << Where::At << Span{0, 3};
     QTest::newRow("past the end") << name << 99 << WordBoundary << Where::At << Span{0, 3};

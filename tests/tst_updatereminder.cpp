@@ -74,10 +74,10 @@ void TestUpdateReminder::init()
 
 void TestUpdateReminder::remindsFifteenDaysAway_data()
 {
-    QTest::addColumn<QVariant>("stored");        // invalid: nothing stored
+    QTest::addColumn<QVariant>("stored"); // invalid: nothing stored
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<bool>("asks");
-    QTest::addColumn<QString>("storedAfter");    // as text
+    QTest::addColumn<QString>("storedAfter"); // as text
     QTest::addColumn<int>("downloadPages");
 
     const QDate today = QDate::currentDate();
@@ -130,8 +130,9 @@ void TestUpdateReminder::remindsFifteenDaysAway()
 
     QCOMPARE(seen.size(), asks ? 1 : 0);
     if (asks) {
-        QCOMPARE(seen.first().text, QStringLiteral("There maybe an update to this software available\n"
-                                                   "Do you want to check for an update?"));
+        QCOMPARE(seen.first().text,
+                 QStringLiteral("There maybe an update to this software available\n"
+                                "Do you want to check for an update?"));
         QCOMPARE(seen.first().title, QStringLiteral("Velarune"));
         QCOMPARE(seen.first().icon, QMessageBox::Information);
         QCOMPARE(seen.first().buttons, QMessageBox::Yes | QMessageBox::No);
@@ -139,14 +140,16 @@ void TestUpdateReminder::remindsFifteenDaysAway()
     const QVariant kept = programStore().value(QLatin1String(Settings::kLastReminderDate));
     QCOMPARE(kept.toString(), storedAfter);
     QCOMPARE(kept.typeId(), int(QMetaType::QString));
-    QCOMPARE(m_pages.urls, QList<QUrl>(downloadPages, QUrl(QString::fromLatin1(Addresses::kUpdateDownload))));
+    QCOMPARE(m_pages.urls,
+             QList<QUrl>(downloadPages, QUrl(QString::fromLatin1(Addresses::kUpdateDownload))));
 
     // Started again the same day, it neither asks nor writes nor opens anything.
     m_pages.urls.clear();
     Kit::discardWindows(); // the program ends, and starts again
     const QList<MessageSeen> again = answeringMessages(answer, [] { Kit::startup().Form_Load(); });
     QCOMPARE(again.size(), 0);
-    QCOMPARE(programStore().value(QLatin1String(Settings::kLastReminderDate)).toString(), storedAfter);
+    QCOMPARE(programStore().value(QLatin1String(Settings::kLastReminderDate)).toString(),
+             storedAfter);
     QVERIFY(m_pages.urls.isEmpty());
 }
 

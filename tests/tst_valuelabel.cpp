@@ -21,7 +21,8 @@ void TestValueLabel::looksLikeAPlainLabel_data()
     QTest::addColumn<QFont>("font");
     QTest::addColumn<bool>("wraps");
     QTest::newRow("short") << QStringLiteral("Mars") << windowFont() << false;
-    QTest::newRow("large bold") << QStringLiteral("The Chariot") << uiFont(12, FontWeight::Bold) << false;
+    QTest::newRow("large bold") << QStringLiteral("The Chariot") << uiFont(12, FontWeight::Bold)
+                                << false;
     QTest::newRow("two signs") << QStringLiteral("Gemini and Libra") << windowFont() << false;
     QTest::newRow("wrapped keywords")
         << QStringLiteral("Victory, control, willpower, ambition, determination, success, travel")

@@ -64,10 +64,13 @@ protected:
         if (!QAccessible::isActive())
             return false;
         if (event->type() == QEvent::Show) // after Qt's own word, which follows this event
-            QMetaObject::invokeMethod(this, [shown = QPointer<QWidget>(label)] { tellShowing(shown); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [shown = QPointer<QWidget>(label)] { tellShowing(shown); },
+                Qt::QueuedConnection);
         else if (event->type() == QEvent::ZOrderChange && label->parentWidget())
-            for (QLabel *beside : label->parentWidget()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+            for (QLabel *beside :
+                 label->parentWidget()->findChildren<QLabel *>(QString(),
+                                                               Qt::FindDirectChildrenOnly))
                 tellShowing(beside);
         return false;
     }
@@ -82,7 +85,8 @@ void AccessibleLabel::reportCovering(QLabel *label)
 }
 
 AccessibleLabel::AccessibleLabel(QLabel *label)
-    : QAccessibleWidget(label, qobject_cast<LinkLabel *>(label) ? QAccessible::Link : QAccessible::StaticText)
+    : QAccessibleWidget(label, qobject_cast<LinkLabel *>(label) ? QAccessible::Link
+                                                                : QAccessible::StaticText)
 {
     reportCovering(label);
 }

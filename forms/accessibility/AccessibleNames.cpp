@@ -5,7 +5,8 @@ namespace AccessibleNames {
 Relations knownByName(Relations relations, bool namedAlready)
 {
     if (namedAlready)
-        relations.removeIf([](const auto &relation) { return relation.second & QAccessible::Label; });
+        relations.removeIf(
+            [](const auto &relation) { return relation.second & QAccessible::Label; });
     return relations;
 }
 

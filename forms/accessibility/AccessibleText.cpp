@@ -320,7 +320,8 @@ Span AccessiblePlainText::lineAt(int offset) const
     const int at = std::clamp(offset, 0, characterCount());
     const QTextBlock block = edit()->document()->findBlock(at);
     const QTextLayout *layout = block.layout();
-    const QTextLine line = layout ? layout->lineForTextPosition(at - block.position()) : QTextLine();
+    const QTextLine line = layout ? layout->lineForTextPosition(at - block.position())
+                                  : QTextLine();
     if (!line.isValid()) // not laid out yet: the whole paragraph
         return {block.position(), block.position() + block.length()};
     const int start = block.position() + line.textStart();

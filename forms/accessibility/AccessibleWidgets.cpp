@@ -63,9 +63,7 @@ Span AccessibleList::selected() const
     return list()->hasFocus() ? Span{0, characterCount()} : Span{};
 }
 
-void AccessibleList::select(int, int)
-{
-}
+void AccessibleList::select(int, int) {}
 
 int AccessibleList::caret() const
 {
@@ -81,8 +79,8 @@ QRect AccessibleList::caretRect(int offset) const
 {
     const QFontMetrics metrics(list()->font());
     const QRect inside = list()->contentsRect();
-    return {inside.left() + metrics.horizontalAdvance(content().left(offset)), inside.top(),
-            1, inside.height()};
+    return {inside.left() + metrics.horizontalAdvance(content().left(offset)), inside.top(), 1,
+            inside.height()};
 }
 
 int AccessibleList::offsetAt(QPoint) const
@@ -95,9 +93,7 @@ bool AccessibleList::readOnly() const
     return true; // the entry is picked, never typed
 }
 
-void AccessibleList::replace(int, int, const QString &)
-{
-}
+void AccessibleList::replace(int, int, const QString &) {}
 
 // -- tab bar -------------------------------------------------------------------------
 
@@ -114,13 +110,17 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
-                                                    : nullptr;
+        return type == QAccessible::ActionInterface
+                   ? static_cast<QAccessibleActionInterface *>(this)
+                   : nullptr;
     }
     bool isValid() const override { return m_bar && m_index < m_bar->count(); }
     QObject *object() const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::PageTab; }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_bar); }
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_bar);
+    }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }

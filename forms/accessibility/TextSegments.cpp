@@ -47,7 +47,8 @@ Bounds boundsOf(const QString &text, QAccessible::TextBoundaryType type, const L
     case QAccessible::LineBoundary:
         return lineBounds(length, lineAt);
     case QAccessible::ParagraphBoundary:
-        return lineBounds(length, [&text](int offset) { return lineBetweenLineFeeds(text, offset); });
+        return lineBounds(length,
+                          [&text](int offset) { return lineBetweenLineFeeds(text, offset); });
     case QAccessible::NoBoundary:
         break;
     }

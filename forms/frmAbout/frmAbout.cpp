@@ -85,10 +85,11 @@ void frmAbout::createLinks()
         int left, top, width, height;
         void (*click)();
     } links[] = {
-        {"lblHomePage", QStringLiteral("Click here to visit ") + QLatin1String(Addresses::kMakerSiteName),
-         2280, 2040, 4650, 195, lblHomePage_Click},
-        {"lblCoBrand", QStringLiteral("Click here for more details"),
-         4320, 3000, 2610, 195, lblCoBrand_Click},
+        {"lblHomePage",
+         QStringLiteral("Click here to visit ") + QLatin1String(Addresses::kMakerSiteName), 2280,
+         2040, 4650, 195, lblHomePage_Click},
+        {"lblCoBrand", QStringLiteral("Click here for more details"), 4320, 3000, 2610, 195,
+         lblCoBrand_Click},
     };
     for (const auto &link : links) {
         auto *label = new LinkLabel(link.caption, this);

@@ -148,7 +148,8 @@ void nameAfterHeading(const PageControl &control, QWidget *widget, QLabel *headi
 {
     heading->setBuddy(widget);
     if (control.kind == Pane)
-        widget->setAccessibleName(control.spokenName ? QLatin1String(control.spokenName) : heading->text());
+        widget->setAccessibleName(control.spokenName ? QLatin1String(control.spokenName)
+                                                     : heading->text());
 }
 
 // The heading a value or a pane names, made earlier from the same table; none for a
@@ -168,9 +169,9 @@ QLabel *headingOf(const PageControl &control, std::span<const PageControl> contr
 // Keeps a control a reading writes in its place in the view.
 void keepInView(const PageControl &control, QWidget *widget, ReadingView &view)
 {
-    if (const auto *label = std::get_if<QLabel *ReadingView::*>(&control.place))
+    if (const auto *label = std::get_if<QLabel * ReadingView::*>(&control.place))
         view.**label = qobject_cast<QLabel *>(widget);
-    else if (const auto *pane = std::get_if<ReadOnlyPane *ReadingView::*>(&control.place))
+    else if (const auto *pane = std::get_if<ReadOnlyPane * ReadingView::*>(&control.place))
         view.**pane = qobject_cast<ReadOnlyPane *>(widget);
     else if (const auto *box = std::get_if<PictureBox ReadingView::*>(&control.place))
         (view.**box).label = qobject_cast<QLabel *>(widget);

@@ -22,8 +22,8 @@ enum class ControlKind {
 };
 
 // Where the window keeps a control that a reading writes; headings are kept nowhere.
-using ViewPlace = std::variant<std::monostate, QLabel *ReadingView::*, ReadOnlyPane *ReadingView::*,
-                               PictureBox ReadingView::*>;
+using ViewPlace = std::variant<std::monostate, QLabel * ReadingView::*,
+                               ReadOnlyPane * ReadingView::*, PictureBox ReadingView::*>;
 
 struct PageControl {
     const char *name;

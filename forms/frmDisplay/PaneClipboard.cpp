@@ -6,12 +6,13 @@
 
 void PaneClipboard::watch(ReadOnlyPane *pane)
 {
-    for (auto event : {&ReadOnlyPane::clicked, &ReadOnlyPane::mouseDown,
-                       &ReadOnlyPane::mouseMove, &ReadOnlyPane::mouseUp}) {
+    for (auto event : {&ReadOnlyPane::clicked, &ReadOnlyPane::mouseDown, &ReadOnlyPane::mouseMove,
+                       &ReadOnlyPane::mouseUp}) {
         QObject::connect(pane, event, pane, [this] { emptyIfPaneCopy(); });
     }
     QObject::connect(pane, &QPlainTextEdit::textChanged, pane, [this] { emptyIfPaneCopy(); });
-    QObject::connect(pane, &ReadOnlyPane::copied, pane, [this](const QString &copied) { remember(copied); });
+    QObject::connect(pane, &ReadOnlyPane::copied, pane,
+                     [this](const QString &copied) { remember(copied); });
 }
 
 void PaneClipboard::emptyIfPaneCopy()

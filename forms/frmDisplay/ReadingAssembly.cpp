@@ -7,14 +7,30 @@
 namespace {
 
 using TextOf = QString (*)(const Reading &);
-struct PictureAt { const PictureList &list; int position; };
+struct PictureAt {
+    const PictureList &list;
+    int position;
+};
 using PictureOf = PictureAt (*)(const Reading &, const PictureLists &);
 
-struct Caption { QLabel *ReadingView::*label; TextOf text; };
-struct PaneText { ReadOnlyPane *ReadingView::*pane; TextOf text; };
-struct Picture { PictureBox ReadingView::*box; PictureOf picture; TextOf subject; };
+struct Caption {
+    QLabel *ReadingView::*label;
+    TextOf text;
+};
+struct PaneText {
+    ReadOnlyPane *ReadingView::*pane;
+    TextOf text;
+};
+struct Picture {
+    PictureBox ReadingView::*box;
+    PictureOf picture;
+    TextOf subject;
+};
 // Repeats a caption written before.
-struct CopyOfCaption { QLabel *ReadingView::*label; QLabel *ReadingView::*source; };
+struct CopyOfCaption {
+    QLabel *ReadingView::*label;
+    QLabel *ReadingView::*source;
+};
 
 using SlotRow = std::variant<Caption, PaneText, Picture, CopyOfCaption>;
 
@@ -82,7 +98,9 @@ constexpr SlotRow kSlots[] = {
 };
 
 template<class... Ts>
-struct Overloaded : Ts... { using Ts::operator()...; };
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
 template<class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>; // clang 14 has no aggregate deduction yet
 
@@ -100,7 +118,9 @@ void writeSlot(const ReadingView &view, const SlotRow &row, const Reading &readi
                        };
                        showPicture(view.*p.box, picture, p.subject(reading));
                    },
-                   [&](const CopyOfCaption &c) { showCaption(view.*c.label, (view.*c.source)->text()); },
+                   [&](const CopyOfCaption &c) {
+                       showCaption(view.*c.label, (view.*c.source)->text());
+                   },
                },
                row);
 }

@@ -49,8 +49,8 @@ void frmDisplay::createControls()
     createBottomStrip(client);
 }
 
-QFrame *frmDisplay::createPageFrame(QWidget *page, const char *name, int left, int top,
-                                    int width, int height)
+QFrame *frmDisplay::createPageFrame(QWidget *page, const char *name, int left, int top, int width,
+                                    int height)
 {
     QFrame *frame = createPanel(page, name);
     m_view.SSTab1->placeOnPage(frame, left, top, width, height);

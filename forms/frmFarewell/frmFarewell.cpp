@@ -98,13 +98,16 @@ const QString kCheckDid[] = {
 // the focus, the caret lets the earlier news go, and the focus is spoken.
 void tellCaretAfterFocus(QWidget *field)
 {
-    QMetaObject::invokeMethod(field, [field] {
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(field);
-        if (face && face->textInterface()) {
-            QAccessibleTextCursorEvent caret(field, face->textInterface()->cursorPosition());
-            QAccessible::updateAccessibility(&caret);
-        }
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        field,
+        [field] {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(field);
+            if (face && face->textInterface()) {
+                QAccessibleTextCursorEvent caret(field, face->textInterface()->cursorPosition());
+                QAccessible::updateAccessibility(&caret);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace
@@ -173,8 +176,9 @@ void frmFarewell::createHeading()
 
     m_appeal = addLabel(this, "Label2", QString(), uiFont(9.75, FontWeight::Bold), true);
 
-    m_check1 = placed(new QCheckBox(contentText(QStringLiteral("ui/farewell-visit-checkbox")), this),
-                      "Check1");
+    m_check1 =
+        placed(new QCheckBox(contentText(QStringLiteral("ui/farewell-visit-checkbox")), this),
+               "Check1");
     setTextColor(m_check1, Colors::kCheckBlue);
     m_check1->setCursor(Qt::PointingHandCursor);
     m_check1->setAccessibleDescription(kCheckDoes);
@@ -246,14 +250,13 @@ void frmFarewell::createDownloadFrame()
     auto *goToHome = placed(new LinkLabel(QStringLiteral("Click Here To Visit Quellmoor"), frame),
                             "lblGoToHome");
     setTextColor(goToHome, Colors::kYellow);
-    connect(goToHome, &LinkLabel::clicked, this,
-            [] { OpenLink(LinkTarget::ProductRange); });
+    connect(goToHome, &LinkLabel::clicked, this, [] { OpenLink(LinkTarget::ProductRange); });
 }
 
 void frmFarewell::setTabOrderAsDesigned()
 {
-    QWidget *const order[] = {m_close,      m_check1, m_picture,          m_form.name,
-                              m_submit,     m_form.email, m_form.friendEmail, m_form.friendName,
+    QWidget *const order[] = {m_close,       m_check1,     m_picture,          m_form.name,
+                              m_submit,      m_form.email, m_form.friendEmail, m_form.friendName,
                               m_form.message};
     for (size_t stop = 1; stop < std::size(order); ++stop)
         setTabOrder(order[stop - 1], order[stop]);
@@ -331,6 +334,5 @@ void frmFarewell::cmdSubmit_Click()
     const ReferralFields typed{fieldText(m_form.name), fieldText(m_form.email),
                                fieldText(m_form.message), fieldText(m_form.friendName),
                                fieldText(m_form.friendEmail)};
-    Submit(typed, [this](const QString &message) { MessageBox::critical(this, message);
-    });
+    Submit(typed, [this](const QString &message) { MessageBox::critical(this, message); });
 }

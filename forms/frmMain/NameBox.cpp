@@ -61,7 +61,8 @@ void NameBox::inputMethodEvent(QInputMethodEvent *event)
     // What is being composed shows as it is; what the input method commits is filtered.
     // Backspaces in a commit widen what it replaces before the caret.
     const NameEdit edit = nameTextFilter(event->commitString(), hasSelectedText());
-    const int caret = (hasSelectedText() ? selectionStart() : cursorPosition()) + event->replacementStart();
+    const int caret = (hasSelectedText() ? selectionStart() : cursorPosition())
+                      + event->replacementStart();
     const int erased = int(std::min<qsizetype>(edit.erased, std::max(caret, 0)));
     QInputMethodEvent filtered(event->preeditString(), event->attributes());
     filtered.setCommitString(edit.inserted, event->replacementStart() - erased,

@@ -6,9 +6,9 @@
 // The name box. Text that arrives whole — committed by an input method (dead keys,
 // compose, IMEs) or through assistive technology, pasted by key, menu or middle click, or
 // dropped — enters as typing its characters one by one would (nameTextFilter), and a
-// refusal is reported once per arrival. Typed keys are the window's to filter (frmMain::txtName_KeyPress).
-// A validator would not do: it also judges the program's own setText, and cannot tell
-// one arrival from the next to say so once.
+// refusal is reported once per arrival. Typed keys are the window's to filter
+// (frmMain::txtName_KeyPress). A validator would not do: it also judges the program's own setText,
+// and cannot tell one arrival from the next to say so once.
 class NameBox : public QLineEdit
 {
     Q_OBJECT

@@ -10,11 +10,11 @@ std::optional<int> nameKeyFilter(int keyAscii);
 
 // What typing the characters of a text one after another would do to the name box.
 struct NameEdit {
-    QString inserted;         // what the box receives at the caret, capitals and blanks only
-    qsizetype erased = 0;     // backspaces beyond what they found in `inserted`: that many
-                              // characters go from before the caret (or before the selection)
-    bool edits = false;       // a character reached the box, so a selection goes
-    bool refused = false;     // a character was refused: the user is told once
+    QString inserted;     // what the box receives at the caret, capitals and blanks only
+    qsizetype erased = 0; // backspaces beyond what they found in `inserted`: that many
+                          // characters go from before the caret (or before the selection)
+    bool edits = false;   // a character reached the box, so a selection goes
+    bool refused = false; // a character was refused: the user is told once
 };
 
 // Text that arrives whole (composed, pasted, dropped) gets what typing it would give:

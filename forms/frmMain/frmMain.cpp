@@ -104,15 +104,16 @@ void frmMain::createControls()
 
     setTwipsGeometry(createForumLink(client), 1620, 0, 4965, 390);
 
-    auto *description = named(new QLabel(contentText(QStringLiteral("ui/main-description")), client),
-                              "Label2(0)");
+    auto *description =
+        named(new QLabel(contentText(QStringLiteral("ui/main-description")), client), "Label2(0)");
     description->setWordWrap(true);
     paintColors(description, Colors::kPanel, Colors::kLightYellow);
     setTwipsGeometry(description, 120, 600, 7995, 615);
 
     createPersonalDetails(client);
 
-    cmdCalculate = createCommandButton("cmdCalculate", QStringLiteral("Get My &Color Tarot Reading"), client);
+    cmdCalculate = createCommandButton("cmdCalculate",
+                                       QStringLiteral("Get My &Color Tarot Reading"), client);
     setTwipsGeometry(cmdCalculate, 1560, 3120, 4935, 375);
 
     createOffers(client);
@@ -197,7 +198,8 @@ bool frmMain::filterNameKey(QKeyEvent *event)
 {
     // Keys that move the focus or delete forwards type no character.
     static constexpr Qt::Key kNotTyped[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Delete};
-    if (event->text().isEmpty() || std::ranges::find(kNotTyped, event->key()) != std::end(kNotTyped))
+    if (event->text().isEmpty()
+        || std::ranges::find(kNotTyped, event->key()) != std::end(kNotTyped))
         return false;
     if (event->text().size() > 1) { // several characters from one key go as a whole
         txtName->enter(event->text());

@@ -22,9 +22,10 @@ protected:
         if (event->type() == QEvent::WindowStateChange) {
             auto *window = static_cast<QWidget *>(watched);
             if (window->windowState() & kLargerStates)
-                QMetaObject::invokeMethod(window, [window] {
-                    window->setWindowState(window->windowState() & ~kLargerStates);
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    window,
+                    [window] { window->setWindowState(window->windowState() & ~kLargerStates); },
+                    Qt::QueuedConnection);
         }
         return false;
     }
@@ -38,7 +39,7 @@ void refuseLargerStates(QWidget *window)
 } // namespace
 
 void fixWindowSize(QMainWindow *window, QWidget *clientArea, QSize clientSize,
-                     MinimizeBox minimizeBox)
+                   MinimizeBox minimizeBox)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                             | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

@@ -11,7 +11,7 @@ enum class MinimizeBox { Without, With };
 // a close box, no maximize box and a minimize box only when asked for. The client
 // area (below the menu bar) is `clientArea`, set as the central widget at `clientSize`.
 void fixWindowSize(QMainWindow *window, QWidget *clientArea, QSize clientSize,
-                     MinimizeBox minimizeBox);
+                   MinimizeBox minimizeBox);
 
 // Gives a window of its own (not a main window) its one size, which it keeps.
 void fixWindowSize(QWidget *window, QSize size);

@@ -21,8 +21,9 @@ bool systemHas(const QString &family)
 // Decided once: asking for a family the system lacks makes every font look it up again.
 QString verdanaOrNearest()
 {
-    static const QString family = systemHas(QStringLiteral("Verdana")) ? QStringLiteral("Verdana")
-                                                                       : QStringLiteral("DejaVu Sans");
+    static const QString family = systemHas(QStringLiteral("Verdana"))
+                                      ? QStringLiteral("Verdana")
+                                      : QStringLiteral("DejaVu Sans");
     return family;
 }
 
@@ -61,7 +62,8 @@ constexpr RolePair kFaceRoles[] = {{QPalette::Window, QPalette::WindowText},
 bool hasOwnFace(const QWidget *widget)
 {
     return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget)
-           || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractScrollArea *>(widget)
+           || qobject_cast<const QComboBox *>(widget)
+           || qobject_cast<const QAbstractScrollArea *>(widget)
            || qobject_cast<const QTabWidget *>(widget);
 }
 
@@ -70,8 +72,9 @@ bool hasOwnFace(const QWidget *widget)
 void paintColors(QWidget *widget, const QColor &background, const QColor &text)
 {
     QPalette palette = widget->palette();
-    const std::span<const RolePair> roles = hasOwnFace(widget) ? std::span<const RolePair>(kFaceRoles)
-                                                               : std::span<const RolePair>(kSurfaceRoles);
+    const std::span<const RolePair> roles = hasOwnFace(widget)
+                                                ? std::span<const RolePair>(kFaceRoles)
+                                                : std::span<const RolePair>(kSurfaceRoles);
     for (const auto &[backgroundRole, textRole] : roles) {
         palette.setColor(backgroundRole, background);
         palette.setColor(textRole, text);

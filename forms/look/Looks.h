@@ -12,7 +12,7 @@ enum class FontLine { Plain, Underlined };
 
 // Verdana where the system has it, otherwise DejaVu Sans, which has close metrics.
 QFont uiFont(qreal points, FontWeight weight = FontWeight::Regular,
-              FontLine line = FontLine::Plain);
+             FontLine line = FontLine::Plain);
 
 // The window font of every window: Verdana 8.25 pt.
 QFont windowFont();
@@ -22,11 +22,11 @@ QFont windowFont();
 bool hasWindowFontFamily();
 
 namespace Colors {
-inline const QColor kPanel(0, 105, 136);       // dark teal of panels, fields and frames
+inline const QColor kPanel(0, 105, 136); // dark teal of panels, fields and frames
 inline const QColor kLightYellow(255, 255, 128);
 inline const QColor kLightGrey(224, 224, 224);
 inline const QColor kSilver(192, 192, 192);
-inline const QColor kLink(32, 191, 219);       // cyan of every link label
+inline const QColor kLink(32, 191, 219); // cyan of every link label
 inline const QColor kSkyBlue(80, 174, 237);
 inline const QColor kNavy(0, 0, 128);
 inline const QColor kCheckBlue(0, 0, 192);

@@ -28,7 +28,9 @@ class Picker : public QObject
 {
 public:
     Picker(QLabel *label, SharpPicture::Source source)
-        : QObject(label), m_label(label), m_source(std::move(source))
+        : QObject(label)
+        , m_label(label)
+        , m_source(std::move(source))
     {
         setObjectName(kPickerName);
         label->installEventFilter(this);

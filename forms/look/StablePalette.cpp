@@ -12,7 +12,8 @@ class SharedPalettes
 public:
     const QPalette &of(const QPalette &palette)
     {
-        const auto found = std::find(m_palettes.begin(), m_palettes.end(), palette); // compares colours
+        const auto found = std::find(m_palettes.begin(), m_palettes.end(),
+                                     palette); // compares colours
         if (found != m_palettes.end())
             return *found;
         if (m_palettes.size() == kCapacity)

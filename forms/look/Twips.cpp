@@ -53,7 +53,8 @@ void setTwipsGeometry(QWidget *widget, int left, int top, int width, int height)
     auto *label = qobject_cast<QLabel *>(widget);
     if (!label || label->text().isEmpty() || fontsAsDrawn())
         return;
-    const QSize text = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
-                                         : label->sizeHint();
+    const QSize text = label->wordWrap()
+                           ? QSize(label->width(), label->heightForWidth(label->width()))
+                           : label->sizeHint();
     label->resize(label->size().expandedTo(text));
 }

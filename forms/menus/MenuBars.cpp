@@ -78,9 +78,12 @@ namespace {
 void connectSharedCommands(QMainWindow *window, const MenuCommands &commands)
 {
     using namespace SharedCommands;
-    const struct { QAction *action; void (*handler)(); } links[] = {
-        {commands.mnuOnline, mnuOnline_Click}, {commands.mnuVisit, mnuVisit_Click},
-        {commands.mnuUpdate, mnuUpdate_Click}, {commands.mnuDonate, mnuDonate_Click},
+    const struct {
+        QAction *action;
+        void (*handler)();
+    } links[] = {
+        {commands.mnuOnline, mnuOnline_Click},       {commands.mnuVisit, mnuVisit_Click},
+        {commands.mnuUpdate, mnuUpdate_Click},       {commands.mnuDonate, mnuDonate_Click},
         {commands.mnuMakeMoney, mnuMakeMoney_Click},
     };
     for (const auto &link : links)

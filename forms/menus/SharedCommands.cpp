@@ -4,11 +4,26 @@
 
 #include <QMainWindow>
 
-void SharedCommands::mnuOnline_Click() { OpenLink(LinkTarget::OnlineHelp); }
-void SharedCommands::mnuVisit_Click() { OpenLink(LinkTarget::HomePage); }
-void SharedCommands::mnuUpdate_Click() { OpenLink(LinkTarget::UpdateDownload); }
-void SharedCommands::mnuDonate_Click() { OpenLink(LinkTarget::DonationInfo); }
-void SharedCommands::mnuMakeMoney_Click() { OpenLink(LinkTarget::FullBranding); }
+void SharedCommands::mnuOnline_Click()
+{
+    OpenLink(LinkTarget::OnlineHelp);
+}
+void SharedCommands::mnuVisit_Click()
+{
+    OpenLink(LinkTarget::HomePage);
+}
+void SharedCommands::mnuUpdate_Click()
+{
+    OpenLink(LinkTarget::UpdateDownload);
+}
+void SharedCommands::mnuDonate_Click()
+{
+    OpenLink(LinkTarget::DonationInfo);
+}
+void SharedCommands::mnuMakeMoney_Click()
+{
+    OpenLink(LinkTarget::FullBranding);
+}
 
 void SharedCommands::mnuAbout_Click(QMainWindow *window)
 {

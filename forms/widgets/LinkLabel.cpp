@@ -25,7 +25,8 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 void LinkLabel::keyPressEvent(QKeyEvent *event)
 {
     // Reachable from the keyboard too when a window lets it take the focus.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+        || event->key() == Qt::Key_Space)
         emit clicked();
     else
         QLabel::keyPressEvent(event);

@@ -6,8 +6,10 @@ QMessageBox::StandardButton MessageBox::show(QWidget *window, const QString &tex
 {
     // A lone carriage return in a message means a new line; Qt labels break only at LF.
     QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(icon, QString::fromLatin1(kTitle), shown, buttons, window ? window->window() : nullptr);
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(icon, QString::fromLatin1(kTitle), shown, buttons,
+                    window ? window->window() : nullptr);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setWindowModality(Qt::ApplicationModal);
     return QMessageBox::StandardButton(box.exec());

@@ -12,8 +12,9 @@ PickList::PickList(QWidget *parent)
 void PickList::keyPressEvent(QKeyEvent *event)
 {
     const QString text = event->text();
-    const bool types = !text.isEmpty() && text.at(0).isPrint() && event->key() != Qt::Key_Space
-                       && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool types =
+        !text.isEmpty() && text.at(0).isPrint() && event->key() != Qt::Key_Space
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (!types) {
         QComboBox::keyPressEvent(event);
         return;

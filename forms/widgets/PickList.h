@@ -19,6 +19,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QString m_typed;            // what has been typed in a row, quickly enough
+    QString m_typed; // what has been typed in a row, quickly enough
     QElapsedTimer m_sinceTyped;
 };

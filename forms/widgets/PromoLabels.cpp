@@ -8,15 +8,12 @@
 
 namespace {
 
-LinkLabel *createLink(QWidget *parent, const char *name, const QString &caption,
-                      LinkTarget target)
+LinkLabel *createLink(QWidget *parent, const char *name, const QString &caption, LinkTarget target)
 {
     // A link label has no access key: it shows the caption with the marks resolved.
     auto *label = new LinkLabel(shownCaption(caption), parent);
     label->setObjectName(QLatin1String(name));
-    QObject::connect(label, &LinkLabel::clicked, label, [target] {
-        OpenLink(target);
-    });
+    QObject::connect(label, &LinkLabel::clicked, label, [target] { OpenLink(target); });
     return label;
 }
 

@@ -13,7 +13,7 @@ class QWidget;
 LinkLabel *createForumLink(QWidget *parent);
 
 struct OfferPair {
-    LinkLabel *coBranding; // `lblCobrand`
+    LinkLabel *coBranding;   // `lblCobrand`
     LinkLabel *fullBranding; // `lblFullBrand`
 };
 

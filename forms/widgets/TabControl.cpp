@@ -11,8 +11,10 @@ TabControl::TabControl(QWidget *parent)
 {
     // Ctrl+Page Down and Ctrl+Page Up turn the page, as in most tabbed windows, from
     // anywhere on the pages; Qt's own tab widget knows only Ctrl+Tab.
-    const struct { QKeyCombination keys; int step; } turns[] = {
-        {Qt::CTRL | Qt::Key_PageDown, 1}, {Qt::CTRL | Qt::Key_PageUp, -1}};
+    const struct {
+        QKeyCombination keys;
+        int step;
+    } turns[] = {{Qt::CTRL | Qt::Key_PageDown, 1}, {Qt::CTRL | Qt::Key_PageUp, -1}};
     for (const auto &turn : turns) {
         auto *shortcut = new QShortcut(QKeySequence(turn.keys), this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);

@@ -23,9 +23,10 @@ QSize ValueLabel::sizeForWidth(int width) const
     const int inner = (width < 0 ? 2000 : width) - margins.left() - margins.right();
     const QFontMetrics metrics = fontMetrics();
     // As QLabel: no text still takes the room of one average character.
-    const QSize text = this->text().isEmpty()
-                           ? QSize(metrics.averageCharWidth(), metrics.lineSpacing())
-                           : metrics.boundingRect(0, 0, inner, 2000, textFlags(), this->text()).size();
+    const QSize text =
+        this->text().isEmpty()
+            ? QSize(metrics.averageCharWidth(), metrics.lineSpacing())
+            : metrics.boundingRect(0, 0, inner, 2000, textFlags(), this->text()).size();
     return text.grownBy(margins).expandedTo(minimumSize());
 }
 
@@ -59,7 +60,8 @@ void ValueLabel::paintEvent(QPaintEvent *)
     drawFrame(&painter);
     QStyleOption option;
     option.initFrom(this);
-    const QRect place = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    const QRect place =
+        contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
     style()->drawItemText(&painter, place, textFlags() | Qt::TextForceLeftToRight, option.palette,
                           isEnabled(), text(), foregroundRole());
 }

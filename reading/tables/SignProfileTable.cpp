@@ -35,17 +35,23 @@ constexpr SignProfileRow kSignProfileRows[] = {
 
 QString traitsText(const char *sign, const char *side)
 {
-    return contentText(QStringLiteral("traits/%1-%2").arg(QLatin1String(sign), QLatin1String(side)));
+    return contentText(
+        QStringLiteral("traits/%1-%2").arg(QLatin1String(sign), QLatin1String(side)));
 }
 
 SignProfile entryOf(const SignProfileRow &row)
 {
-    return {row.sign, QString::fromLatin1(row.rulingPlanet), row.element,
-            elementEntry(row.element).element, QString::fromLatin1(row.luckyNumber),
-            QString::fromLatin1(row.luckyDay), QString::fromLatin1(row.compatibility),
+    return {row.sign,
+            QString::fromLatin1(row.rulingPlanet),
+            row.element,
+            elementEntry(row.element).element,
+            QString::fromLatin1(row.luckyNumber),
+            QString::fromLatin1(row.luckyDay),
+            QString::fromLatin1(row.compatibility),
             QString::fromLatin1(row.birthstone),
             traitsText(row.traits, "positive") + QLatin1String(row.closingPraise),
-            traitsText(row.traits, "negative"), ordinal(row.sign)};
+            traitsText(row.traits, "negative"),
+            ordinal(row.sign)};
 }
 
 } // namespace

@@ -9,7 +9,10 @@
 
 namespace {
 
-bool isLetter(int code) { return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z'); }
+bool isLetter(int code)
+{
+    return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
+}
 
 void checkKey(int code)
 {
@@ -36,7 +39,8 @@ void checkText(const QString &text, bool overSelection)
         const int code = c.unicode();
         if (isLetter(code) || code == ' ')
             typed.append(QChar(code).toUpper());
-        else if (code == 8 && overSelection && typed.isEmpty() && backspaces == 0 && !selectionTaken)
+        else if (code == 8 && overSelection && typed.isEmpty() && backspaces == 0
+                 && !selectionTaken)
             selectionTaken = true; // the first key to reach the box is this backspace
         else if (code == 8)
             ++backspaces;
@@ -46,7 +50,8 @@ void checkText(const QString &text, bool overSelection)
     for (const QChar c : edit.inserted)
         if (!((c >= u'A' && c <= u'Z') || c == u' '))
             std::abort();
-    if (edit.refused != refused || edit.edits != (!typed.isEmpty() || backspaces > 0 || selectionTaken))
+    if (edit.refused != refused
+        || edit.edits != (!typed.isEmpty() || backspaces > 0 || selectionTaken))
         std::abort();
     // Each backspace takes one character: one typed before it, or one before the caret.
     if (edit.erased > backspaces || edit.inserted.size() + backspaces != typed.size() + edit.erased)

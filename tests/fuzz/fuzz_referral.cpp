@@ -18,7 +18,9 @@ ReferralFields fieldsFrom(const uint8_t *data, size_t size)
     // The input is the five texts separated by NUL bytes.
     const QList<QByteArray> parts =
         QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)).split('\0');
-    auto part = [&parts](int i) { return i < parts.size() ? QString::fromUtf8(parts[i]) : QString(); };
+    auto part = [&parts](int i) {
+        return i < parts.size() ? QString::fromUtf8(parts[i]) : QString();
+    };
     return {part(0), part(1), part(2), part(3), part(4)};
 }
 
@@ -46,13 +48,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Qt's own full decoding turns Unicode noncharacters (U+FFFF, U+7FFFF...) into
     // replacement characters, which the address does not.
     const auto items = QUrlQuery(address).queryItems(QUrl::FullyEncoded);
-    const QString expected[] = {trimmed.senderName, trimmed.senderEmail, trimmed.message,
-                                trimmed.friendName, trimmed.friendEmail,
+    const QString expected[] = {trimmed.senderName,
+                                trimmed.senderEmail,
+                                trimmed.message,
+                                trimmed.friendName,
+                                trimmed.friendEmail,
                                 QString::fromLatin1(Addresses::kProductSiteAddress)};
     require(items.size() == 6);
     for (int i = 0; i < 6; ++i) {
         require(items[i].first == QStringLiteral("taf%1").arg(i + 1));
-        require(QByteArray::fromPercentEncoding(items[i].second.toLatin1()) == expected[i].toUtf8());
+        require(QByteArray::fromPercentEncoding(items[i].second.toLatin1())
+                == expected[i].toUtf8());
     }
     return 0;
 }

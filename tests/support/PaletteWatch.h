@@ -16,7 +16,10 @@ namespace Kit {
 class PaletteWatch : public QProxyStyle
 {
 public:
-    PaletteWatch() : QProxyStyle(QApplication::style()->name()) {}
+    PaletteWatch()
+        : QProxyStyle(QApplication::style()->name())
+    {
+    }
 
     // The identity of the palette `control` paints with; 0 if it painted nothing.
     qint64 paletteKey(QWidget *control)

@@ -43,14 +43,16 @@ inline QString nameOf(const QWidget *widget, const QString &text = {})
 {
     if (!widget->objectName().isEmpty())
         return widget->objectName();
-    return QLatin1String(widget->metaObject()->className()) + QStringLiteral(" \"")
-           + text.left(30) + QLatin1Char('"');
+    return QLatin1String(widget->metaObject()->className()) + QStringLiteral(" \"") + text.left(30)
+           + QLatin1Char('"');
 }
 
 // The WCAG 2 relative luminance and contrast ratio.
 inline double luminance(const QColor &colour)
 {
-    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
     return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
            + 0.0722 * channel(colour.blueF());
 }
@@ -97,7 +99,8 @@ inline QList<ShownText> textsOf(QWidget *widget)
         QList<ShownText> texts;
         for (int i = 0; i < tabs->count(); ++i) {
             // The chosen tab is drawn in the window colour, the others in the button colour.
-            const QColor face = p.color(i == tabs->currentIndex() ? QPalette::Window : QPalette::Button);
+            const QColor face = p.color(i == tabs->currentIndex() ? QPalette::Window
+                                                                  : QPalette::Button);
             texts.append({widget, tabs->tabText(i), p.color(QPalette::WindowText), face});
         }
         return texts;
@@ -119,7 +122,8 @@ inline QList<ShownText> textsOf(QWidget *widget)
     }
     if (auto *pane = qobject_cast<QPlainTextEdit *>(widget)) {
         const QPalette &view = pane->viewport()->palette();
-        return {{widget, pane->toPlainText(), view.color(QPalette::Text), view.color(QPalette::Base)}};
+        return {
+            {widget, pane->toPlainText(), view.color(QPalette::Text), view.color(QPalette::Base)}};
     }
     return {};
 }

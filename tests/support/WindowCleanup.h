@@ -46,9 +46,18 @@ inline int processEnds()
 }
 
 // The windows as the program loads them: made if not loaded yet.
-inline frmMain *inputWindow() { return flow().loadInputWindow(); }
-inline frmDisplay *readingWindow() { return flow().loadReadingWindow(); }
-inline frmFarewell *farewellWindow() { return flow().loadFarewellWindow(); }
+inline frmMain *inputWindow()
+{
+    return flow().loadInputWindow();
+}
+inline frmDisplay *readingWindow()
+{
+    return flow().loadReadingWindow();
+}
+inline frmFarewell *farewellWindow()
+{
+    return flow().loadFarewellWindow();
+}
 
 // The loaded window of that class, seen from outside: none once it has been unloaded.
 template<typename Window>
@@ -66,7 +75,8 @@ Window *loaded()
 inline QString shownSign()
 {
     const frmDisplay *reading = loaded<frmDisplay>();
-    const auto *sign = reading ? reading->findChild<QLabel *>(QStringLiteral("lblYourSunSign")) : nullptr;
+    const auto *sign = reading ? reading->findChild<QLabel *>(QStringLiteral("lblYourSunSign"))
+                               : nullptr;
     return sign ? sign->text() : QString();
 }
 
@@ -87,7 +97,8 @@ inline void verifyNoWindowsLeft()
     for (const QWidget *widget : QApplication::topLevelWidgets())
         left << QStringLiteral("%1 %2").arg(QString::fromLatin1(widget->metaObject()->className()),
                                             widget->objectName());
-    QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("left open: ") + left.join(QStringLiteral(", "))));
+    QVERIFY2(left.isEmpty(),
+             qPrintable(QStringLiteral("left open: ") + left.join(QStringLiteral(", "))));
 }
 
 } // namespace Kit

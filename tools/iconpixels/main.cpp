@@ -17,8 +17,8 @@ void writePixels(QTextStream &out, const QImage &picture)
     for (int y = 0; y < picture.height(); ++y) {
         const auto *row = reinterpret_cast<const quint32 *>(picture.constScanLine(y));
         for (int x = 0; x < picture.width(); ++x, ++written)
-            out << (written % kPerLine ? " " : "\n    ") << "0x" << qSetFieldWidth(8) << qSetPadChar(u'0')
-                << Qt::hex << row[x] << qSetFieldWidth(0) << "u,";
+            out << (written % kPerLine ? " " : "\n    ") << "0x" << qSetFieldWidth(8)
+                << qSetPadChar(u'0') << Qt::hex << row[x] << qSetFieldWidth(0) << "u,";
     }
     if (written == 0)
         out << "0"; // an array cannot be empty

@@ -52,7 +52,8 @@ void paintNumeral(QPainter &painter, const char *numeral)
     painter.setFont(serifFont(14, QFont::Bold));
     painter.setPen(Colors::gold);
     painter.drawText(numeralBand, Qt::AlignCenter, QString::fromLatin1(numeral));
-    const qreal half = QFontMetricsF(painter.font()).horizontalAdvance(QString::fromLatin1(numeral)) / 2;
+    const qreal half = QFontMetricsF(painter.font()).horizontalAdvance(QString::fromLatin1(numeral))
+                       / 2;
     const qreal y = numeralBand.center().y();
     for (qreal side : {-1.0, 1.0}) {
         const qreal x = numeralBand.center().x() + side * (half + 12);
@@ -107,7 +108,8 @@ QImage paintCard(const Card &card, qreal scale)
 {
     QImage image = canvas(cardSize, scale);
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                           | QPainter::SmoothPixmapTransform);
     paintFrame(painter);
     paintNumeral(painter, card.numeral);
     paintScene(painter, card.scene);

@@ -6,11 +6,10 @@
 
 #include <span>
 
-struct Card
-{
-    const char *key;       // file name of the card picture
-    const char *title;     // as the reading names the card
-    const char *numeral;   // its place among the major arcana
+struct Card {
+    const char *key;     // file name of the card picture
+    const char *title;   // as the reading names the card
+    const char *numeral; // its place among the major arcana
     ScenePainter scene;
 };
 

@@ -17,8 +17,7 @@ constexpr int minimumCellWidth = 96;
 const QColor background(226, 224, 220);
 const QColor lettering(52, 50, 56);
 
-struct Cell
-{
+struct Cell {
     int width;
     int height;
 };
@@ -62,8 +61,8 @@ void paintEntry(QPainter &painter, const SheetEntry &entry, const QRect &cell)
     painter.drawImage(topLeft, entry.picture);
     painter.setFont(sansFont(12));
     painter.setPen(lettering);
-    painter.drawText(QRect(cell.left() - gap / 2, topLeft.y() + size.height() + 4, cell.width() + gap,
-                           labelHeight - 4),
+    painter.drawText(QRect(cell.left() - gap / 2, topLeft.y() + size.height() + 4,
+                           cell.width() + gap, labelHeight - 4),
                      Qt::AlignHCenter | Qt::AlignTop, entry.label);
 }
 
@@ -71,13 +70,14 @@ int paintSection(QPainter &painter, const SheetSection &section, int top)
 {
     painter.setFont(sansFont(16, QFont::Bold));
     painter.setPen(lettering);
-    painter.drawText(QRect(margin, top, 1000, titleHeight - 8), Qt::AlignLeft | Qt::AlignVCenter, section.title);
+    painter.drawText(QRect(margin, top, 1000, titleHeight - 8), Qt::AlignLeft | Qt::AlignVCenter,
+                     section.title);
     const Cell cell = cellOf(section);
     for (qsizetype i = 0; i < section.entries.size(); ++i) {
         const int column = int(i % section.columns);
         const int row = int(i / section.columns);
-        const QRect area(margin + column * (cell.width + gap), top + titleHeight + row * (cell.height + gap),
-                         cell.width, cell.height);
+        const QRect area(margin + column * (cell.width + gap),
+                         top + titleHeight + row * (cell.height + gap), cell.width, cell.height);
         paintEntry(painter, section.entries[i], area);
     }
     return top + sectionHeight(section);

@@ -4,14 +4,12 @@
 #include <QList>
 #include <QString>
 
-struct SheetEntry
-{
+struct SheetEntry {
     QString label;
     QImage picture;
 };
 
-struct SheetSection
-{
+struct SheetSection {
     QString title;
     QList<SheetEntry> entries;
     int columns;

@@ -12,12 +12,16 @@ void drawLionHead(QPainter &painter, QPointF centre, qreal size)
     const QColor fur(236, 172, 80);
     drawShape(painter, star(centre, size, size * 0.75, 16), mane);
     drawShape(painter, circle(centre + QPointF(size * 0.1, -size * 0.5), size * 0.18), fur);
-    drawShape(painter, ellipse(centre + QPointF(-size * 0.25, size * 0.12), size * 0.5, size * 0.55), fur);
-    drawShape(painter, ellipse(centre + QPointF(-size * 0.7, size * 0.38), size * 0.32, size * 0.25),
+    drawShape(painter,
+              ellipse(centre + QPointF(-size * 0.25, size * 0.12), size * 0.5, size * 0.55), fur);
+    drawShape(painter,
+              ellipse(centre + QPointF(-size * 0.7, size * 0.38), size * 0.32, size * 0.25),
               QColor(248, 218, 160));
     dot(painter, centre + QPointF(-size * 0.48, -size * 0.1), size * 0.07);
-    drawShape(painter, polygon({centre + QPointF(-size * 1.02, size * 0.2), centre + QPointF(-size * 0.8, size * 0.18),
-                                centre + QPointF(-size * 0.92, size * 0.34)}),
+    drawShape(painter,
+              polygon({centre + QPointF(-size * 1.02, size * 0.2),
+                       centre + QPointF(-size * 0.8, size * 0.18),
+                       centre + QPointF(-size * 0.92, size * 0.34)}),
               Colors::ink, 0.5);
 }
 
@@ -63,8 +67,9 @@ void drawHorse(QPainter &painter, const QRectF &box, const QColor &coat, bool fa
 {
     DesignFrame frame(painter, box, {100, 80}, facingRight);
     drawHindquarters(painter, coat);
-    const QPainterPath head = unite({polygon({{28, 38}, {15, 10}, {27, 2}, {46, 30}}), ellipse({13, 14}, 12, 6.5, -50),
-                                     polygon({{21, 5}, {25, -4}, {28, 5}})});
+    const QPainterPath head =
+        unite({polygon({{28, 38}, {15, 10}, {27, 2}, {46, 30}}), ellipse({13, 14}, 12, 6.5, -50),
+               polygon({{21, 5}, {25, -4}, {28, 5}})});
     drawShape(painter, head, coat);
     drawShape(painter, thickLine(smoothLine({{26, 0}, {32, 10}, {40, 26}}), 4), maneOf(coat));
     dot(painter, {15, 10}, 1.4);
@@ -73,9 +78,10 @@ void drawHorse(QPainter &painter, const QRectF &box, const QColor &coat, bool fa
 void drawHowlingDog(QPainter &painter, const QRectF &box, const QColor &coat, bool facingRight)
 {
     DesignFrame frame(painter, box, {40, 50}, facingRight);
-    const QPainterPath dog = unite({ellipse({26, 40}, 11, 10), polygon({{9, 50}, {11, 24}, {18, 12}, {30, 28}, {34, 50}}),
-                                    ellipse({11, 12}, 9, 5, -55), polygon({{14, 4}, {21, 1}, {20, 12}}),
-                                    thickLine(smoothLine({{34, 46}, {42, 46}, {40, 36}}), 4)});
+    const QPainterPath dog = unite(
+        {ellipse({26, 40}, 11, 10), polygon({{9, 50}, {11, 24}, {18, 12}, {30, 28}, {34, 50}}),
+         ellipse({11, 12}, 9, 5, -55), polygon({{14, 4}, {21, 1}, {20, 12}}),
+         thickLine(smoothLine({{34, 46}, {42, 46}, {40, 36}}), 4)});
     drawShape(painter, dog, coat);
     dot(painter, {13, 9}, 1.1);
     drawShape(painter, roundedRect(QRectF(10, 34, 7, 16), 3), coat);
@@ -137,8 +143,8 @@ void drawRamHead(QPainter &painter, const QRectF &box)
     const QColor horn(226, 200, 140);
     drawShape(painter, ellipse({10, 12}, 4.5, 7.5), QColor(238, 232, 214));
     for (qreal side : {-1.0, 1.0}) {
-        const QPainterPath spiral = smoothLine({{10 + side * 3, 6}, {10 + side * 11, 2}, {10 + side * 9, 12},
-                                           {10 + side * 5, 11}});
+        const QPainterPath spiral = smoothLine(
+            {{10 + side * 3, 6}, {10 + side * 11, 2}, {10 + side * 9, 12}, {10 + side * 5, 11}});
         drawShape(painter, thickLine(spiral, 2.6), horn, 0.8);
     }
     dot(painter, {8, 10}, 0.8);
@@ -148,7 +154,8 @@ void drawRamHead(QPainter &painter, const QRectF &box)
 void drawSnake(QPainter &painter, const QRectF &box, const QColor &colour)
 {
     DesignFrame frame(painter, box, {20, 80});
-    const QPainterPath body = smoothLine({{10, 6}, {20, 16}, {10, 26}, {0, 36}, {10, 46}, {20, 56}, {10, 66}, {4, 74}, {8, 80}});
+    const QPainterPath body = smoothLine(
+        {{10, 6}, {20, 16}, {10, 26}, {0, 36}, {10, 46}, {20, 56}, {10, 66}, {4, 74}, {8, 80}});
     drawShape(painter, thickLine(body, 4), colour);
     drawShape(painter, ellipse({10, 5}, 4, 5), colour);
     dot(painter, {9, 4}, 0.8);
@@ -163,11 +170,13 @@ void drawCreatureOnCloud(QPainter &painter, const QRectF &box, LivingCreature cr
         drawShape(painter, ellipse({10, 14}, 8, 4, -20), Colors::cream);
         drawShape(painter, ellipse({30, 14}, 8, 4, 20), Colors::cream);
         drawShape(painter, circle(head, 7), Colors::skin);
-        drawShape(painter, circle(head, 7.4).subtracted(circle(head + QPointF(0, 4), 6.6)), QColor(240, 200, 80));
+        drawShape(painter, circle(head, 7.4).subtracted(circle(head + QPointF(0, 4), 6.6)),
+                  QColor(240, 200, 80));
         break;
     case LivingCreature::Eagle:
         drawShape(painter, circle(head, 7.5), QColor(130, 84, 52));
-        drawShape(painter, circle(head, 7.5).subtracted(circle(head + QPointF(0, 5), 7)), Colors::cream);
+        drawShape(painter, circle(head, 7.5).subtracted(circle(head + QPointF(0, 5), 7)),
+                  Colors::cream);
         drawShape(painter, polygon({{14, 12}, {5, 14}, {8, 19}, {15, 17}}), QColor(240, 190, 60));
         break;
     case LivingCreature::Bull:

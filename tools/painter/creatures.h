@@ -9,7 +9,8 @@ class QPainter;
 void drawLion(QPainter &painter, const QRectF &box, bool facingRight = false);
 void drawHorse(QPainter &painter, const QRectF &box, const QColor &coat, bool facingRight = false);
 // The horse without neck and head, for a rider's torso to rise from.
-void drawHorseBody(QPainter &painter, const QRectF &box, const QColor &coat, bool facingRight = false);
+void drawHorseBody(QPainter &painter, const QRectF &box, const QColor &coat,
+                   bool facingRight = false);
 // A dog or wolf sitting on its haunches and howling upwards.
 void drawHowlingDog(QPainter &painter, const QRectF &box, const QColor &coat, bool facingRight);
 void drawFish(QPainter &painter, const QRectF &box, const QColor &scales, bool facingRight);

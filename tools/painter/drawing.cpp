@@ -20,8 +20,7 @@ QPen fineLine(const QPainter &painter, const QColor &colour, qreal width)
     return pen;
 }
 
-void drawShape(QPainter &painter, const QPainterPath &shape, const QBrush &fill,
-               qreal lineWidth)
+void drawShape(QPainter &painter, const QPainterPath &shape, const QBrush &fill, qreal lineWidth)
 {
     QPen pen = fineLine(painter, Colors::ink, lineWidth);
     pen.setCapStyle(Qt::RoundCap);
@@ -80,18 +79,19 @@ QPainterPath thickLine(QPointF from, QPointF to, qreal width)
     return thickLine(line, width);
 }
 
-QPainterPath taperedLine(const QPainterPath &centreLine, qreal startRadius, qreal endRadius, int steps)
+QPainterPath taperedLine(const QPainterPath &centreLine, qreal startRadius, qreal endRadius,
+                         int steps)
 {
     QPainterPath tube;
     for (int i = 0; i <= steps; ++i) {
         const qreal t = qreal(i) / steps;
-        tube = tube.united(circle(centreLine.pointAtPercent(t), startRadius + (endRadius - startRadius) * t));
+        tube = tube.united(
+            circle(centreLine.pointAtPercent(t), startRadius + (endRadius - startRadius) * t));
     }
     return tube;
 }
 
-QPainterPath star(QPointF centre, qreal outer, qreal inner, int points,
-                  qreal rotationDegrees)
+QPainterPath star(QPointF centre, qreal outer, qreal inner, int points, qreal rotationDegrees)
 {
     QPolygonF outline;
     for (int i = 0; i < 2 * points; ++i) {
@@ -110,8 +110,8 @@ QPainterPath crescent(QPointF centre, qreal radius, QPointF shift)
     return circle(centre, radius).subtracted(circle(centre + shift, radius));
 }
 
-QPainterPath rays(QPointF centre, qreal inner, qreal outer, int count,
-                  qreal halfAngleDegrees, qreal rotationDegrees)
+QPainterPath rays(QPointF centre, qreal inner, qreal outer, int count, qreal halfAngleDegrees,
+                  qreal rotationDegrees)
 {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
@@ -133,21 +133,24 @@ QPainterPath cloud(const QRectF &box)
     // Five overlapping puffs over a flat base.
     const qreal w = box.width();
     const qreal h = box.height();
-    return unite({roundedRect(QRectF(box.left(), box.top() + h * 0.45, w, h * 0.55), h * 0.27),
-                  ellipse(QPointF(box.left() + w * 0.28, box.top() + h * 0.52), w * 0.2, h * 0.34),
-                  ellipse(QPointF(box.left() + w * 0.52, box.top() + h * 0.38), w * 0.24, h * 0.38),
-                  ellipse(QPointF(box.left() + w * 0.75, box.top() + h * 0.55), w * 0.18, h * 0.3)});
+    return unite(
+        {roundedRect(QRectF(box.left(), box.top() + h * 0.45, w, h * 0.55), h * 0.27),
+         ellipse(QPointF(box.left() + w * 0.28, box.top() + h * 0.52), w * 0.2, h * 0.34),
+         ellipse(QPointF(box.left() + w * 0.52, box.top() + h * 0.38), w * 0.24, h * 0.38),
+         ellipse(QPointF(box.left() + w * 0.75, box.top() + h * 0.55), w * 0.18, h * 0.3)});
 }
 
 QPainterPath lemniscate(QPointF centre, qreal halfWidth, qreal halfHeight)
 {
     QPainterPath path(centre);
     path.cubicTo(centre + QPointF(halfWidth * 0.55, -halfHeight * 1.3),
-                 centre + QPointF(halfWidth * 1.3, -halfHeight * 1.3), centre + QPointF(halfWidth, 0));
+                 centre + QPointF(halfWidth * 1.3, -halfHeight * 1.3),
+                 centre + QPointF(halfWidth, 0));
     path.cubicTo(centre + QPointF(halfWidth * 0.7, halfHeight * 1.3),
                  centre + QPointF(halfWidth * 0.55, halfHeight * 1.3), centre);
     path.cubicTo(centre + QPointF(-halfWidth * 0.55, -halfHeight * 1.3),
-                 centre + QPointF(-halfWidth * 1.3, -halfHeight * 1.3), centre + QPointF(-halfWidth, 0));
+                 centre + QPointF(-halfWidth * 1.3, -halfHeight * 1.3),
+                 centre + QPointF(-halfWidth, 0));
     path.cubicTo(centre + QPointF(-halfWidth * 0.7, halfHeight * 1.3),
                  centre + QPointF(-halfWidth * 0.55, halfHeight * 1.3), centre);
     return path;
@@ -163,8 +166,8 @@ QPainterPath waves(qreal left, qreal right, qreal y, qreal amplitude, qreal wave
     return path;
 }
 
-void paintVerticalGradient(QPainter &painter, const QRectF &area,
-                           const QColor &top, const QColor &bottom)
+void paintVerticalGradient(QPainter &painter, const QRectF &area, const QColor &top,
+                           const QColor &bottom)
 {
     QLinearGradient gradient(area.topLeft(), area.bottomLeft());
     gradient.setColorAt(0, top);

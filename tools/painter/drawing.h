@@ -19,7 +19,7 @@ inline const QColor gold{236, 190, 70};
 inline const QColor silver{214, 218, 228};
 inline const QColor cream{251, 244, 226};
 inline const QColor navy{30, 34, 66};
-}
+} // namespace Colors
 
 // A picture of `size` in design pixels, painted at `scale` device pixels to
 // one design pixel: the painter draws in design pixels at every scale.
@@ -44,13 +44,13 @@ QPainterPath thickLine(const QPainterPath &centreLine, qreal width);
 QPainterPath thickLine(QPointF from, QPointF to, qreal width);
 // Circles strung along a line, shrinking from start to end; with few steps
 // the result looks segmented, like a scorpion's tail.
-QPainterPath taperedLine(const QPainterPath &centreLine, qreal startRadius, qreal endRadius, int steps);
-QPainterPath star(QPointF centre, qreal outer, qreal inner, int points,
-                  qreal rotationDegrees = 0);
+QPainterPath taperedLine(const QPainterPath &centreLine, qreal startRadius, qreal endRadius,
+                         int steps);
+QPainterPath star(QPointF centre, qreal outer, qreal inner, int points, qreal rotationDegrees = 0);
 // A crescent: a disc with a shifted disc cut away; `shift` points to the cut.
 QPainterPath crescent(QPointF centre, qreal radius, QPointF shift);
-QPainterPath rays(QPointF centre, qreal inner, qreal outer, int count,
-                  qreal halfAngleDegrees, qreal rotationDegrees = 0);
+QPainterPath rays(QPointF centre, qreal inner, qreal outer, int count, qreal halfAngleDegrees,
+                  qreal rotationDegrees = 0);
 QPainterPath cloud(const QRectF &box);
 QPainterPath lemniscate(QPointF centre, qreal halfWidth, qreal halfHeight);
 QPainterPath waves(qreal left, qreal right, qreal y, qreal amplitude, qreal wavelength);
@@ -60,8 +60,8 @@ QPainterPath roundedRect(const QRectF &rect, qreal radius);
 QPainterPath smoothLine(std::initializer_list<QPointF> points);
 void dot(QPainter &painter, QPointF centre, qreal radius, const QColor &colour = Colors::ink);
 
-void paintVerticalGradient(QPainter &painter, const QRectF &area,
-                           const QColor &top, const QColor &bottom);
+void paintVerticalGradient(QPainter &painter, const QRectF &area, const QColor &top,
+                           const QColor &bottom);
 
 // Maps a drawing's design box onto a target box (mirrored if asked) and
 // restores the painter when it goes out of scope.

@@ -34,14 +34,17 @@ void drawRamEmblem(QPainter &painter)
     QPainterPath fleece = ellipse({58, 52}, 27, 16);
     for (int i = 0; i < 12; ++i) {
         const qreal angle = i * 30.0;
-        const QPointF rim = QPointF(58, 52) + QPointF(27 * qCos(qDegreesToRadians(angle)),
-                                                      16 * qSin(qDegreesToRadians(angle)));
+        const QPointF rim = QPointF(58, 52)
+                            + QPointF(27 * qCos(qDegreesToRadians(angle)),
+                                      16 * qSin(qDegreesToRadians(angle)));
         fleece = fleece.united(circle(rim, 7.5));
     }
     drawShape(painter, circle({88, 44}, 5), ivory);
     drawShape(painter, fleece, ivory);
     drawShape(painter, ellipse({25, 48}, 9, 13, 35), ivory);
-    drawShape(painter, thickLine(smoothLine({{24, 34}, {30, 22}, {42, 28}, {42, 42}, {32, 44}, {32, 36}}), 5.5),
+    drawShape(painter,
+              thickLine(smoothLine({{24, 34}, {30, 22}, {42, 28}, {42, 42}, {32, 44}, {32, 36}}),
+                        5.5),
               Colors::gold);
     dot(painter, {21, 46}, 1.6);
 }
@@ -49,7 +52,10 @@ void drawRamEmblem(QPainter &painter)
 void drawBullEmblem(QPainter &painter)
 {
     for (qreal side : {-1.0, 1.0}) {
-        drawShape(painter, thickLine(smoothLine({{50 + side * 14, 38}, {50 + side * 40, 38}, {50 + side * 34, 12}}), 7),
+        drawShape(painter,
+                  thickLine(smoothLine(
+                                {{50 + side * 14, 38}, {50 + side * 40, 38}, {50 + side * 34, 12}}),
+                            7),
                   Colors::gold);
         drawShape(painter, ellipse({50 + side * 25, 48}, 9, 4.5, side * 25), ivory);
     }
@@ -60,7 +66,8 @@ void drawBullEmblem(QPainter &painter)
     head.quadTo(32, 58, 34, 34);
     drawShape(painter, head, ivory);
     drawShape(painter, ellipse({50, 78}, 14, 10), QColor(238, 206, 190));
-    drawShape(painter, polygon({{44, 32}, {48, 40}, {50, 33}, {53, 40}, {56, 32}}), QColor(230, 220, 200));
+    drawShape(painter, polygon({{44, 32}, {48, 40}, {50, 33}, {53, 40}, {56, 32}}),
+              QColor(230, 220, 200));
     dot(painter, {42, 52}, 2);
     dot(painter, {58, 52}, 2);
     dot(painter, {45, 78}, 1.8);
@@ -73,11 +80,17 @@ void drawBullEmblem(QPainter &painter)
 
 void drawTwinsEmblem(QPainter &painter)
 {
-    const Figure left{.head = {32, 30}, .height = 66, .robe = ivory,
-                      .leftHand = {16, 64}, .rightHand = {50, 58},
+    const Figure left{.head = {32, 30},
+                      .height = 66,
+                      .robe = ivory,
+                      .leftHand = {16, 64},
+                      .rightHand = {50, 58},
                       .hair = QColor(150, 96, 50)};
-    const Figure right{.head = {68, 30}, .height = 66, .robe = QColor(250, 226, 160),
-                       .leftHand = {50, 58}, .rightHand = {84, 64},
+    const Figure right{.head = {68, 30},
+                       .height = 66,
+                       .robe = QColor(250, 226, 160),
+                       .leftHand = {50, 58},
+                       .rightHand = {84, 64},
                        .hair = QColor(90, 60, 40)};
     drawFigure(painter, left);
     drawFigure(painter, right);
@@ -90,10 +103,17 @@ void drawCrabEmblem(QPainter &painter)
     for (qreal side : {-1.0, 1.0}) {
         for (int i = 0; i < 3; ++i) {
             const qreal y = 60 + i * 7;
-            drawShape(painter, thickLine(smoothLine({{50 + side * 18, y}, {50 + side * 38, y - 4},
-                                                     {50 + side * 42, y + 12}}), 3.5), ivory);
+            drawShape(painter,
+                      thickLine(smoothLine({{50 + side * 18, y},
+                                            {50 + side * 38, y - 4},
+                                            {50 + side * 42, y + 12}}),
+                                3.5),
+                      ivory);
         }
-        drawShape(painter, thickLine(smoothLine({{50 + side * 14, 50}, {50 + side * 30, 46}, {50 + side * 30, 32}}), 5),
+        drawShape(painter,
+                  thickLine(smoothLine(
+                                {{50 + side * 14, 50}, {50 + side * 30, 46}, {50 + side * 30, 32}}),
+                            5),
                   ivory);
         drawShape(painter, pincer({50 + side * 30, 26}, 10, 90 - side * 10), Colors::gold);
         drawShape(painter, thickLine({50 + side * 6, 48}, {50 + side * 8, 38}, 2), ivory);
@@ -113,9 +133,14 @@ void drawLionEmblem(QPainter &painter)
 
 void drawMaidenEmblem(QPainter &painter)
 {
-    const Figure maiden{.head = {56, 24}, .height = 74, .robe = ivory,
-                        .leftHand = {36, 56}, .rightHand = {74, 62},
-                        .inner = QColor(250, 226, 160), .hair = QColor(176, 110, 50), .longHair = true};
+    const Figure maiden{.head = {56, 24},
+                        .height = 74,
+                        .robe = ivory,
+                        .leftHand = {36, 56},
+                        .rightHand = {74, 62},
+                        .inner = QColor(250, 226, 160),
+                        .hair = QColor(176, 110, 50),
+                        .longHair = true};
     drawFigure(painter, maiden);
     for (int i = 0; i < 3; ++i)
         drawWheatEar(painter, {36, 70}, 40, -28 + i * 14);
@@ -135,10 +160,16 @@ void drawScorpionEmblem(QPainter &painter)
     for (qreal side : {-1.0, 1.0}) {
         for (int i = 0; i < 4; ++i) {
             const qreal x = 30 + i * 8;
-            drawShape(painter, thickLine(smoothLine({{x, 64}, {x - 6, 64 + side * 14}, {x - 2, 64 + side * 22}}), 2.6),
+            drawShape(painter,
+                      thickLine(smoothLine(
+                                    {{x, 64}, {x - 6, 64 + side * 14}, {x - 2, 64 + side * 22}}),
+                                2.6),
                       ivory);
         }
-        drawShape(painter, thickLine(smoothLine({{22, 64 + side * 4}, {12, 64 + side * 10}, {12, 64 + side * 18}}), 4.5),
+        drawShape(painter,
+                  thickLine(smoothLine(
+                                {{22, 64 + side * 4}, {12, 64 + side * 10}, {12, 64 + side * 18}}),
+                            4.5),
                   ivory);
         drawShape(painter, pincer({12, 64 + side * 24}, 7, side > 0 ? 270 : 90), Colors::gold);
     }
@@ -157,9 +188,13 @@ void drawScorpionEmblem(QPainter &painter)
 void drawArcherEmblem(QPainter &painter)
 {
     // A man's torso rising where the horse's neck would be: a centaur.
-    const Figure archer{.head = {68, 20}, .height = 48, .robe = ivory,
-                        .leftHand = {56, 32}, .rightHand = {95, 31},
-                        .hair = QColor(120, 80, 50), .hemWidth = 0.5};
+    const Figure archer{.head = {68, 20},
+                        .height = 48,
+                        .robe = ivory,
+                        .leftHand = {56, 32},
+                        .rightHand = {95, 31},
+                        .hair = QColor(120, 80, 50),
+                        .hemWidth = 0.5};
     drawFigure(painter, archer);
     drawHorseBody(painter, QRectF(20, 36, 76, 58), QColor(196, 150, 100), true);
     QPainterPath bow(QPointF(88, 10));
@@ -184,21 +219,27 @@ void drawSeaGoatEmblem(QPainter &painter)
     drawShape(painter, ellipse({33, 28}, 7, 2.6, 25), ivory);
     drawShape(painter, polygon({{14, 40}, {15, 50}, {20, 42}}), ivory);
     drawShape(painter, ellipse({22, 31}, 7, 12.5, 35), ivory);
-    drawShape(painter, taperedLine(smoothLine({{27, 22}, {36, 4}, {52, 14}}), 3, 1, 30), Colors::gold);
+    drawShape(painter, taperedLine(smoothLine({{27, 22}, {36, 4}, {52, 14}}), 3, 1, 30),
+              Colors::gold);
     dot(painter, {21, 28}, 1.6);
 }
 
 void drawWaterBearerEmblem(QPainter &painter)
 {
-    const Figure bearer{.head = {40, 24}, .height = 70, .robe = ivory,
-                        .leftHand = {26, 56}, .rightHand = {58, 32},
-                        .inner = QColor(250, 226, 160), .hair = QColor(120, 80, 50)};
+    const Figure bearer{.head = {40, 24},
+                        .height = 70,
+                        .robe = ivory,
+                        .leftHand = {26, 56},
+                        .rightHand = {58, 32},
+                        .inner = QColor(250, 226, 160),
+                        .hair = QColor(120, 80, 50)};
     drawFigure(painter, bearer);
     QPen stream(water.lighter(125), 2.2, Qt::SolidLine, Qt::RoundCap);
     painter.setPen(stream);
     painter.setBrush(Qt::NoBrush);
     for (int i = 0; i < 3; ++i)
-        painter.drawPath(smoothLine({{71, 34}, {78.0 + i * 3, 52}, {72.0 + i * 4, 68}, {78.0 + i * 4, 86}}));
+        painter.drawPath(
+            smoothLine({{71, 34}, {78.0 + i * 3, 52}, {72.0 + i * 4, 68}, {78.0 + i * 4, 86}}));
     drawJug(painter, {70, 30}, 22, -120);
     QPen wave(water, 3.5, Qt::SolidLine, Qt::RoundCap);
     painter.setPen(wave);

@@ -21,12 +21,14 @@ static qreal shoulderHalfWidth(const Figure &figure)
 
 static QPointF leftShoulder(const Figure &figure)
 {
-    return {figure.head.x() - shoulderHalfWidth(figure) * 0.8, shoulderY(figure) + headRadius(figure) * 0.3};
+    return {figure.head.x() - shoulderHalfWidth(figure) * 0.8,
+            shoulderY(figure) + headRadius(figure) * 0.3};
 }
 
 static QPointF rightShoulder(const Figure &figure)
 {
-    return {figure.head.x() + shoulderHalfWidth(figure) * 0.8, shoulderY(figure) + headRadius(figure) * 0.3};
+    return {figure.head.x() + shoulderHalfWidth(figure) * 0.8,
+            shoulderY(figure) + headRadius(figure) * 0.3};
 }
 
 static QPainterPath garment(const Figure &figure, qreal shoulderShare, qreal hemShare)
@@ -71,7 +73,8 @@ void drawFace(QPainter &painter, QPointF centre, qreal radius)
     painter.setPen(mouth);
     painter.setBrush(Qt::NoBrush);
     QPainterPath smile(centre + QPointF(-radius * 0.22, radius * 0.42));
-    smile.quadTo(centre + QPointF(0, radius * 0.56), centre + QPointF(radius * 0.22, radius * 0.42));
+    smile.quadTo(centre + QPointF(0, radius * 0.56),
+                 centre + QPointF(radius * 0.22, radius * 0.42));
     painter.drawPath(smile);
 }
 
@@ -91,7 +94,8 @@ void drawFigure(QPainter &painter, const Figure &figure)
 {
     const qreal r = headRadius(figure);
     if (figure.hair.isValid() && figure.longHair) {
-        const QRectF hairBox(figure.head.x() - r * 1.3, figure.head.y() - r * 1.1, r * 2.6, r * 3.6);
+        const QRectF hairBox(figure.head.x() - r * 1.3, figure.head.y() - r * 1.1, r * 2.6,
+                             r * 3.6);
         QPainterPath hair;
         hair.addRoundedRect(hairBox, r * 1.2, r * 1.2);
         drawShape(painter, hair, figure.hair);

@@ -7,8 +7,7 @@ namespace {
 
 const QString fontFolder = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
 
-struct FontFile
-{
+struct FontFile {
     const char *file;
     bool serif;
 };

@@ -55,7 +55,8 @@ void paintColourBands(QPainter &painter)
     clip.addRoundedRect(bandArea, 10, 10);
     painter.setClipPath(clip);
     for (int i = 0; i < 4; ++i)
-        painter.fillRect(QRectF(bandArea.left() + i * width, bandArea.top(), width, bandArea.height()),
+        painter.fillRect(QRectF(bandArea.left() + i * width, bandArea.top(), width,
+                                bandArea.height()),
                          QColor(swatchColour(elementSwatches[i])));
     painter.restore();
 }

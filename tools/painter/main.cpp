@@ -17,9 +17,13 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Paints all pictures of Velarune."));
     parser.addHelpOption();
     const QCommandLineOption outOption(QStringLiteral("out"),
-        QStringLiteral("Write the pictures under <root> (assets/ and docs/)."), QStringLiteral("root"));
-    const QCommandLineOption checkOption(QStringLiteral("check"),
-        QStringLiteral("Repaint into a temporary folder and compare with the pictures under <root>."),
+                                       QStringLiteral(
+                                           "Write the pictures under <root> (assets/ and docs/)."),
+                                       QStringLiteral("root"));
+    const QCommandLineOption checkOption(
+        QStringLiteral("check"),
+        QStringLiteral(
+            "Repaint into a temporary folder and compare with the pictures under <root>."),
         QStringLiteral("root"));
     parser.addOption(outOption);
     parser.addOption(checkOption);

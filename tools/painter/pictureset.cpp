@@ -28,10 +28,9 @@ constexpr int iconSizes[] = {32, 48, 64, 128, 256};
 // Every picture is painted once for screens at 100 % and once at twice the size for
 // 200 %; the program scales the larger one down smoothly for 125 % and 150 %. Each
 // scale has its own contact sheet.
-struct Scale
-{
+struct Scale {
     int factor;
-    const char *suffix;  // before the file name's extension, as Qt names high-DPI files
+    const char *suffix; // before the file name's extension, as Qt names high-DPI files
     int jpegQuality;
 };
 constexpr Scale scales[] = {
@@ -68,8 +67,7 @@ QByteArray encodePng(const QImage &image)
     return bytes;
 }
 
-struct Painted
-{
+struct Painted {
     QString folder;
     const char *key;
     QImage image;
@@ -96,10 +94,14 @@ QString fileName(const char *key, const Scale &scale)
 
 QString sectionTitle(const char *what, QSize size)
 {
-    return QStringLiteral("%1 (%2 \u00d7 %3)").arg(QLatin1String(what)).arg(size.width()).arg(size.height());
+    return QStringLiteral("%1 (%2 \u00d7 %3)")
+        .arg(QLatin1String(what))
+        .arg(size.width())
+        .arg(size.height());
 }
 
-QImage paintSheetOf(const QList<PictureFile> &jpegs, const QList<Painted> &pictures, const Scale &scale)
+QImage paintSheetOf(const QList<PictureFile> &jpegs, const QList<Painted> &pictures,
+                    const Scale &scale)
 {
     // Titles give the stored pixel sizes; the sheet shows the pictures as stored, that is,
     // after JPEG encoding, at their design size in the sheet's own scale.
@@ -109,7 +111,9 @@ QImage paintSheetOf(const QList<PictureFile> &jpegs, const QList<Painted> &pictu
         {sectionTitle("Colour swatches", QSize(25, 25) * scale.factor), {}, 12},
     };
     for (qsizetype i = 0; i < pictures.size(); ++i) {
-        const int section = pictures[i].folder == signFolder ? 0 : pictures[i].folder == cardFolder ? 1 : 2;
+        const int section = pictures[i].folder == signFolder   ? 0
+                            : pictures[i].folder == cardFolder ? 1
+                                                               : 2;
         QImage stored = QImage::fromData(jpegs[i].bytes, "jpeg");
         stored.setDevicePixelRatio(scale.factor);
         sections[section].entries.append({fileName(pictures[i].key, scale), stored});
@@ -142,7 +146,10 @@ QString compareImages(const QImage &expected, const QImage &actual)
 {
     if (actual.size() != expected.size())
         return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
     const QImage a = expected.convertToFormat(QImage::Format_ARGB32);
     const QImage b = actual.convertToFormat(QImage::Format_ARGB32);
     qint64 differing = 0;
@@ -150,8 +157,9 @@ QString compareImages(const QImage &expected, const QImage &actual)
         const QRgb *rowA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
         const QRgb *rowB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
-            const int distance = std::max({qAbs(qRed(rowA[x]) - qRed(rowB[x])), qAbs(qGreen(rowA[x]) - qGreen(rowB[x])),
-                                           qAbs(qBlue(rowA[x]) - qBlue(rowB[x])), qAbs(qAlpha(rowA[x]) - qAlpha(rowB[x]))});
+            const int distance = std::max(
+                {qAbs(qRed(rowA[x]) - qRed(rowB[x])), qAbs(qGreen(rowA[x]) - qGreen(rowB[x])),
+                 qAbs(qBlue(rowA[x]) - qBlue(rowB[x])), qAbs(qAlpha(rowA[x]) - qAlpha(rowB[x]))});
             differing += distance > channelTolerance;
         }
     }
@@ -182,7 +190,8 @@ QList<PictureFile> paintPictureFiles()
         files.append({fileName("docs/pictures.png", scale), encodePng(sheet)});
     }
     for (int size : iconSizes)
-        files.append({iconFolder + QStringLiteral("velarune-%1.png").arg(size), encodePng(paintIcon(size))});
+        files.append(
+            {iconFolder + QStringLiteral("velarune-%1.png").arg(size), encodePng(paintIcon(size))});
     return files;
 }
 

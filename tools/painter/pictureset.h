@@ -8,8 +8,7 @@ class QTextStream;
 
 // One file the painter writes, as encoded bytes, with its path relative to
 // the repository root (for example "assets/pictures/signs/aries.jpg").
-struct PictureFile
-{
+struct PictureFile {
     QString path;
     QByteArray bytes;
 };

@@ -40,7 +40,8 @@ void drawTower(QPainter &painter, const QRectF &area, const QColor &colour, int 
         const QPointF centre(area.center().x(), area.top() + merlon + step * i);
         QPainterPath window;
         window.addRoundedRect(QRectF(centre.x() - merlon * 0.45, centre.y() - merlon * 0.7,
-                                     merlon * 0.9, merlon * 1.4), merlon * 0.45, merlon * 0.45);
+                                     merlon * 0.9, merlon * 1.4),
+                              merlon * 0.45, merlon * 0.45);
         drawShape(painter, window, QColor(250, 214, 110), 0.8);
     }
 }
@@ -59,7 +60,8 @@ void drawCrown(QPainter &painter, QPointF baseCentre, qreal width, qreal height,
     crown.lineTo(left + width, baseCentre.y());
     crown.closeSubpath();
     drawShape(painter, crown, Colors::gold);
-    drawShape(painter, circle(QPointF(baseCentre.x(), baseCentre.y() - height * 0.18), height * 0.14),
+    drawShape(painter,
+              circle(QPointF(baseCentre.x(), baseCentre.y() - height * 0.18), height * 0.14),
               QColor(200, 40, 50), 0.6);
 }
 
@@ -72,8 +74,10 @@ void drawCup(QPainter &painter, QPointF rimCentre, qreal size, qreal tiltDegrees
     QPainterPath bowl(QPointF(-w, 0));
     bowl.cubicTo(-w, size * 0.55, w, size * 0.55, w, 0);
     bowl.closeSubpath();
-    drawShape(painter, unite({bowl, roundedRect(QRectF(-size * 0.07, size * 0.35, size * 0.14, size * 0.4), 0),
-                              ellipse(QPointF(0, size * 0.78), w * 0.6, size * 0.09)}),
+    drawShape(painter,
+              unite({bowl,
+                     roundedRect(QRectF(-size * 0.07, size * 0.35, size * 0.14, size * 0.4), 0),
+                     ellipse(QPointF(0, size * 0.78), w * 0.6, size * 0.09)}),
               Colors::gold);
     painter.restore();
 }
@@ -83,8 +87,9 @@ void drawJug(QPainter &painter, QPointF mouth, qreal size, qreal tiltDegrees)
     painter.save();
     painter.translate(mouth);
     painter.rotate(tiltDegrees);
-    drawShape(painter, unite({roundedRect(QRectF(-size * 0.14, 0, size * 0.28, size * 0.3), 0),
-                              ellipse(QPointF(0, size * 0.62), size * 0.34, size * 0.38)}),
+    drawShape(painter,
+              unite({roundedRect(QRectF(-size * 0.14, 0, size * 0.28, size * 0.3), 0),
+                     ellipse(QPointF(0, size * 0.62), size * 0.34, size * 0.38)}),
               QColor(214, 120, 60));
     painter.restore();
 }
@@ -95,10 +100,12 @@ void drawSword(QPainter &painter, QPointF hilt, QPointF tip, qreal width)
     const QPointF along = (tip - hilt) / blade.length();
     const QPointF across(-along.y(), along.x());
     const QPointF base = hilt + along * width * 1.2;
-    drawShape(painter, polygon({base + across * width / 2, tip - along * width + across * width / 2, tip,
-                                tip - along * width - across * width / 2, base - across * width / 2}),
+    drawShape(painter,
+              polygon({base + across * width / 2, tip - along * width + across * width / 2, tip,
+                       tip - along * width - across * width / 2, base - across * width / 2}),
               Colors::silver);
-    drawShape(painter, thickLine(base + across * width * 1.8, base - across * width * 1.8, width * 0.7),
+    drawShape(painter,
+              thickLine(base + across * width * 1.8, base - across * width * 1.8, width * 0.7),
               Colors::gold);
     drawShape(painter, thickLine(hilt, base, width * 0.6), QColor(120, 70, 40));
     drawShape(painter, circle(hilt - along * width * 0.2, width * 0.45), Colors::gold);
@@ -127,7 +134,8 @@ void drawScales(QPainter &painter, QPointF top, qreal width)
         pan.closeSubpath();
         drawShape(painter, pan, Colors::gold);
     }
-    drawShape(painter, thickLine(pivot - QPointF(w * 0.92, 0), pivot + QPointF(w * 0.92, 0), width * 0.07),
+    drawShape(painter,
+              thickLine(pivot - QPointF(w * 0.92, 0), pivot + QPointF(w * 0.92, 0), width * 0.07),
               Colors::gold);
     drawShape(painter, circle(top, width * 0.07), Colors::gold);
 }
@@ -137,10 +145,11 @@ void drawKey(QPainter &painter, QPointF bow, QPointF tip, qreal size, const QCol
     const QLineF shaft(bow, tip);
     const QPointF along = (tip - bow) / shaft.length();
     const QPointF across(-along.y(), along.x());
-    const QPainterPath key = unite({thickLine(bow + along * size * 0.3, tip, size * 0.12), circle(bow, size * 0.24),
-                                    polygon({tip - along * size * 0.05, tip - along * size * 0.35,
-                                             tip - along * size * 0.35 + across * size * 0.22,
-                                             tip - along * size * 0.05 + across * size * 0.22})});
+    const QPainterPath key =
+        unite({thickLine(bow + along * size * 0.3, tip, size * 0.12), circle(bow, size * 0.24),
+               polygon({tip - along * size * 0.05, tip - along * size * 0.35,
+                        tip - along * size * 0.35 + across * size * 0.22,
+                        tip - along * size * 0.05 + across * size * 0.22})});
     drawShape(painter, key.subtracted(circle(bow, size * 0.11)), metal);
 }
 
@@ -153,10 +162,13 @@ void drawLantern(QPainter &painter, QPointF top, qreal size)
     painter.setPen(Qt::NoPen);
     painter.setBrush(glow);
     painter.drawEllipse(centre, size * 1.8, size * 1.8);
-    drawShape(painter, polygon({top + QPointF(-size * 0.25, size * 0.2), top + QPointF(size * 0.25, size * 0.2),
-                                top + QPointF(0, 0)}), QColor(90, 80, 70), 0.8);
+    drawShape(painter,
+              polygon({top + QPointF(-size * 0.25, size * 0.2),
+                       top + QPointF(size * 0.25, size * 0.2), top + QPointF(0, 0)}),
+              QColor(90, 80, 70), 0.8);
     QPainterPath body;
-    body.addRoundedRect(QRectF(top.x() - size * 0.32, top.y() + size * 0.2, size * 0.64, size * 0.84),
+    body.addRoundedRect(QRectF(top.x() - size * 0.32, top.y() + size * 0.2, size * 0.64,
+                               size * 0.84),
                         size * 0.1, size * 0.1);
     drawShape(painter, body, QColor(255, 226, 120));
     drawShape(painter, star(centre, size * 0.26, size * 0.15, 6), Colors::cream, 0.7);
@@ -165,21 +177,26 @@ void drawLantern(QPainter &painter, QPointF top, qreal size)
 void drawAnkh(QPainter &painter, QPointF centre, qreal size)
 {
     const QPointF loop = centre + QPointF(0, -size * 0.3);
-    const QPainterPath ankh = unite({ellipse(loop, size * 0.17, size * 0.22),
-                                     roundedRect(QRectF(centre.x() - size * 0.3, centre.y() - size * 0.1, size * 0.6,
-                                                        size * 0.1), 0),
-                                     roundedRect(QRectF(centre.x() - size * 0.05, centre.y() - size * 0.1, size * 0.1,
-                                                        size * 0.65), 0)});
+    const QPainterPath ankh = unite(
+        {ellipse(loop, size * 0.17, size * 0.22),
+         roundedRect(
+             QRectF(centre.x() - size * 0.3, centre.y() - size * 0.1, size * 0.6, size * 0.1), 0),
+         roundedRect(QRectF(centre.x() - size * 0.05, centre.y() - size * 0.1, size * 0.1,
+                            size * 0.65),
+                     0)});
     drawShape(painter, ankh.subtracted(ellipse(loop, size * 0.08, size * 0.13)), Colors::gold);
 }
 
 void drawOrb(QPainter &painter, QPointF centre, qreal radius)
 {
     drawShape(painter, circle(centre, radius), Colors::gold);
-    drawShape(painter, thickLine(centre + QPointF(0, -radius), centre + QPointF(0, -radius * 1.9), radius * 0.3),
+    drawShape(painter,
+              thickLine(centre + QPointF(0, -radius), centre + QPointF(0, -radius * 1.9),
+                        radius * 0.3),
               Colors::gold);
-    drawShape(painter, thickLine(centre + QPointF(-radius * 0.4, -radius * 1.45),
-                                 centre + QPointF(radius * 0.4, -radius * 1.45), radius * 0.3),
+    drawShape(painter,
+              thickLine(centre + QPointF(-radius * 0.4, -radius * 1.45),
+                        centre + QPointF(radius * 0.4, -radius * 1.45), radius * 0.3),
               Colors::gold);
 }
 
@@ -194,15 +211,18 @@ void drawWheatEar(QPainter &painter, QPointF base, qreal height, qreal leanDegre
     painter.drawLine(QPointF(0, 0), QPointF(0, -height * 0.6));
     for (int i = 0; i < 4; ++i) {
         const qreal y = -height * (0.62 + i * 0.1);
-        drawShape(painter, ellipse(QPointF(-height * 0.05, y), height * 0.045, height * 0.08, -25), straw, 0.6);
-        drawShape(painter, ellipse(QPointF(height * 0.05, y), height * 0.045, height * 0.08, 25), straw, 0.6);
+        drawShape(painter, ellipse(QPointF(-height * 0.05, y), height * 0.045, height * 0.08, -25),
+                  straw, 0.6);
+        drawShape(painter, ellipse(QPointF(height * 0.05, y), height * 0.045, height * 0.08, 25),
+                  straw, 0.6);
     }
-    drawShape(painter, ellipse(QPointF(0, -height * 0.99), height * 0.04, height * 0.08), straw, 0.6);
+    drawShape(painter, ellipse(QPointF(0, -height * 0.99), height * 0.04, height * 0.08), straw,
+              0.6);
     painter.restore();
 }
 
-void drawFlower(QPainter &painter, QPointF centre, qreal radius,
-                const QColor &petals, const QColor &heart, int petalCount)
+void drawFlower(QPainter &painter, QPointF centre, qreal radius, const QColor &petals,
+                const QColor &heart, int petalCount)
 {
     QPainterPath flower;
     for (int i = 0; i < petalCount; ++i) {
@@ -228,7 +248,8 @@ void drawVenusSign(QPainter &painter, QPointF centre, qreal size, const QColor &
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(centre + QPointF(0, -size * 0.18), size * 0.24, size * 0.24);
     painter.drawLine(centre + QPointF(0, size * 0.06), centre + QPointF(0, size * 0.48));
-    painter.drawLine(centre + QPointF(-size * 0.16, size * 0.28), centre + QPointF(size * 0.16, size * 0.28));
+    painter.drawLine(centre + QPointF(-size * 0.16, size * 0.28),
+                     centre + QPointF(size * 0.16, size * 0.28));
 }
 
 void drawBanner(QPainter &painter, QPointF poleTop, qreal poleLength, qreal flagSize,
@@ -253,10 +274,10 @@ void drawBanner(QPainter &painter, QPointF poleTop, qreal poleLength, qreal flag
 void drawDrop(QPainter &painter, QPointF centre, qreal size, const QColor &colour)
 {
     QPainterPath drop(centre + QPointF(0, -size));
-    drop.cubicTo(centre + QPointF(size * 0.2, -size * 0.4), centre + QPointF(size * 0.6, size * 0.1),
-                 centre + QPointF(0, size * 0.5));
-    drop.cubicTo(centre + QPointF(-size * 0.6, size * 0.1), centre + QPointF(-size * 0.2, -size * 0.4),
-                 centre + QPointF(0, -size));
+    drop.cubicTo(centre + QPointF(size * 0.2, -size * 0.4),
+                 centre + QPointF(size * 0.6, size * 0.1), centre + QPointF(0, size * 0.5));
+    drop.cubicTo(centre + QPointF(-size * 0.6, size * 0.1),
+                 centre + QPointF(-size * 0.2, -size * 0.4), centre + QPointF(0, -size));
     drawShape(painter, drop, colour, 0.6);
 }
 

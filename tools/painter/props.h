@@ -21,13 +21,14 @@ void drawLantern(QPainter &painter, QPointF top, qreal size);
 void drawAnkh(QPainter &painter, QPointF centre, qreal size);
 void drawOrb(QPainter &painter, QPointF centre, qreal radius);
 void drawWheatEar(QPainter &painter, QPointF base, qreal height, qreal leanDegrees);
-void drawFlower(QPainter &painter, QPointF centre, qreal radius,
-                const QColor &petals, const QColor &heart, int petalCount);
+void drawFlower(QPainter &painter, QPointF centre, qreal radius, const QColor &petals,
+                const QColor &heart, int petalCount);
 void drawPentacle(QPainter &painter, QPointF centre, qreal radius);
 void drawVenusSign(QPainter &painter, QPointF centre, qreal size, const QColor &colour);
 void drawBanner(QPainter &painter, QPointF poleTop, qreal poleLength, qreal flagSize,
                 const QColor &flag, bool flagToRight);
 // Falling drops of light (the small flames of the tower and moon cards).
-void drawDrop(QPainter &painter, QPointF centre, qreal size, const QColor &colour = QColor(255, 214, 90));
+void drawDrop(QPainter &painter, QPointF centre, qreal size,
+              const QColor &colour = QColor(255, 214, 90));
 // A tongue of fire rising from `base`, leaning by the given angle.
 void drawFlame(QPainter &painter, QPointF base, qreal size, qreal leanDegrees = 0);

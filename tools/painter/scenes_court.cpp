@@ -23,10 +23,10 @@ void paintLetter(QPainter &painter, QPointF centre, const QString &letter, const
 void drawHeart(QPainter &painter, QPointF centre, qreal size, const QColor &colour)
 {
     QPainterPath heart(centre + QPointF(0, size * 0.5));
-    heart.cubicTo(centre + QPointF(-size * 0.9, -size * 0.05), centre + QPointF(-size * 0.45, -size * 0.75),
-                  centre + QPointF(0, -size * 0.3));
-    heart.cubicTo(centre + QPointF(size * 0.45, -size * 0.75), centre + QPointF(size * 0.9, -size * 0.05),
-                  centre + QPointF(0, size * 0.5));
+    heart.cubicTo(centre + QPointF(-size * 0.9, -size * 0.05),
+                  centre + QPointF(-size * 0.45, -size * 0.75), centre + QPointF(0, -size * 0.3));
+    heart.cubicTo(centre + QPointF(size * 0.45, -size * 0.75),
+                  centre + QPointF(size * 0.9, -size * 0.05), centre + QPointF(0, size * 0.5));
     drawShape(painter, heart, colour);
 }
 
@@ -34,7 +34,8 @@ void drawBeard(QPainter &painter, QPointF head, qreal radius, qreal length)
 {
     QPainterPath beard(head + QPointF(-radius * 0.95, radius * 0.1));
     beard.quadTo(head + QPointF(-radius * 0.8, length * 0.8), head + QPointF(0, length));
-    beard.quadTo(head + QPointF(radius * 0.8, length * 0.8), head + QPointF(radius * 0.95, radius * 0.1));
+    beard.quadTo(head + QPointF(radius * 0.8, length * 0.8),
+                 head + QPointF(radius * 0.95, radius * 0.1));
     beard.quadTo(head + QPointF(0, radius * 0.55), head + QPointF(-radius * 0.95, radius * 0.1));
     drawShape(painter, beard, QColor(246, 244, 240));
 }
@@ -65,7 +66,8 @@ void drawTiara(QPainter &painter, QPointF base, qreal width, qreal height)
     drawShape(painter, dome, Qt::NoBrush);
     const QPointF top = base - QPointF(0, height);
     drawShape(painter, thickLine(top, top - QPointF(0, 6), 1.6), Colors::gold, 0.6);
-    drawShape(painter, thickLine(top - QPointF(2.6, 4), top - QPointF(-2.6, 4), 1.6), Colors::gold, 0.6);
+    drawShape(painter, thickLine(top - QPointF(2.6, 4), top - QPointF(-2.6, 4), 1.6), Colors::gold,
+              0.6);
 }
 
 } // namespace
@@ -80,9 +82,13 @@ void paintMagician(QPainter &painter)
         drawFlower(painter, at, 6, QColor(214, 52, 62), QColor(250, 210, 90), 5);
     }
     drawShape(painter, thickLine(lemniscate({60, 28}, 13, 5), 2.4), Colors::gold);
-    const Figure magician{.head = {60, 50}, .height = 98, .robe = crimson,
-                          .leftHand = {34, 38}, .rightHand = {86, 96},
-                          .inner = Colors::cream, .hair = QColor(86, 54, 34)};
+    const Figure magician{.head = {60, 50},
+                          .height = 98,
+                          .robe = crimson,
+                          .leftHand = {34, 38},
+                          .rightHand = {86, 96},
+                          .inner = Colors::cream,
+                          .hair = QColor(86, 54, 34)};
     drawFigure(painter, magician);
     drawWand(painter, {34, 44}, {32, 12}, 3.4);
     drawShape(painter, thickLine({87, 98}, {89, 108}, 1.6), Colors::skin);
@@ -92,7 +98,8 @@ void paintMagician(QPainter &painter)
     drawPentacle(painter, {46, 105}, 6.5);
     drawSword(painter, {104, 109}, {62, 109}, 3.2);
     for (int i = 0; i < 5; ++i)
-        drawFlower(painter, {12 + i * 24.0, 158 + (i % 2) * 8.0}, 6, Colors::cream, QColor(240, 200, 80), 6);
+        drawFlower(painter, {12 + i * 24.0, 158 + (i % 2) * 8.0}, 6, Colors::cream,
+                   QColor(240, 200, 80), 6);
 }
 
 void paintHighPriestess(QPainter &painter)
@@ -112,9 +119,13 @@ void paintHighPriestess(QPainter &painter)
     drawPillar(painter, QRectF(96, 16, 20, 130), QColor(238, 232, 218));
     paintLetter(painter, {14, 62}, QStringLiteral("B"), Colors::cream);
     paintLetter(painter, {106, 62}, QStringLiteral("J"), Colors::ink);
-    const Figure priestess{.head = {60, 52}, .height = 90, .robe = QColor(74, 116, 206),
-                           .leftHand = {50, 94}, .rightHand = {70, 94},
-                           .inner = Colors::cream, .hemWidth = 0.62};
+    const Figure priestess{.head = {60, 52},
+                           .height = 90,
+                           .robe = QColor(74, 116, 206),
+                           .leftHand = {50, 94},
+                           .rightHand = {70, 94},
+                           .inner = Colors::cream,
+                           .hemWidth = 0.62};
     drawFigure(painter, priestess);
     drawShape(painter, crescent({60, 40}, 10, {0, -4.5}), Colors::silver);
     drawShape(painter, circle({60, 35}, 4.8), Colors::silver);
@@ -127,21 +138,31 @@ void paintHighPriestess(QPainter &painter)
 void paintEmpress(QPainter &painter)
 {
     paintVerticalGradient(painter, sceneRect, QColor(255, 236, 170), QColor(236, 206, 120));
-    for (const QPointF tree : {QPointF(10, 44), QPointF(110, 40), QPointF(20, 88), QPointF(102, 86)}) {
-        drawShape(painter, roundedRect(QRectF(tree.x() - 2.5, tree.y(), 5, 60), 2), QColor(120, 80, 48));
-        drawShape(painter, cloud(QRectF(tree.x() - 18, tree.y() - 26, 36, 34)), QColor(70, 136, 70));
+    for (const QPointF tree :
+         {QPointF(10, 44), QPointF(110, 40), QPointF(20, 88), QPointF(102, 86)}) {
+        drawShape(painter, roundedRect(QRectF(tree.x() - 2.5, tree.y(), 5, 60), 2),
+                  QColor(120, 80, 48));
+        drawShape(painter, cloud(QRectF(tree.x() - 18, tree.y() - 26, 36, 34)),
+                  QColor(70, 136, 70));
     }
     drawShape(painter, roundedRect(QRectF(36, 48, 48, 94), 10), QColor(180, 52, 66));
-    const Figure empress{.head = {60, 60}, .height = 84, .robe = QColor(250, 246, 232),
-                         .leftHand = {40, 94}, .rightHand = {80, 104},
-                         .hair = QColor(232, 180, 76), .longHair = true, .hemWidth = 0.62};
+    const Figure empress{.head = {60, 60},
+                         .height = 84,
+                         .robe = QColor(250, 246, 232),
+                         .leftHand = {40, 94},
+                         .rightHand = {80, 104},
+                         .hair = QColor(232, 180, 76),
+                         .longHair = true,
+                         .hemWidth = 0.62};
     drawFigure(painter, empress);
-    for (const QPointF fruit : {QPointF(56, 88), QPointF(66, 96), QPointF(52, 108), QPointF(64, 116),
-                                QPointF(48, 126), QPointF(60, 130), QPointF(72, 128)})
+    for (const QPointF fruit :
+         {QPointF(56, 88), QPointF(66, 96), QPointF(52, 108), QPointF(64, 116), QPointF(48, 126),
+          QPointF(60, 130), QPointF(72, 128)})
         drawShape(painter, circle(fruit, 2.3), QColor(210, 60, 60), 0.6);
     for (int i = 0; i < 7; ++i) {
         const qreal angle = qDegreesToRadians(-165.0 + i * 25.0);
-        drawShape(painter, star(QPointF(60, 60) + QPointF(qCos(angle), qSin(angle)) * 15, 3.6, 1.5, 6),
+        drawShape(painter,
+                  star(QPointF(60, 60) + QPointF(qCos(angle), qSin(angle)) * 15, 3.6, 1.5, 6),
                   Colors::gold, 0.6);
     }
     drawShape(painter, thickLine({40, 106}, {37, 66}, 2.2), Colors::gold);
@@ -157,14 +178,27 @@ void paintEmpress(QPainter &painter)
 void paintEmperor(QPainter &painter)
 {
     paintVerticalGradient(painter, sceneRect, QColor(240, 128, 64), QColor(252, 200, 120));
-    drawShape(painter, polygon({{0, 112}, {16, 72}, {34, 98}, {54, 58}, {72, 92}, {92, 66}, {120, 104},
-                                {120, 176}, {0, 176}}), QColor(160, 88, 58));
+    drawShape(painter,
+              polygon({{0, 112},
+                       {16, 72},
+                       {34, 98},
+                       {54, 58},
+                       {72, 92},
+                       {92, 66},
+                       {120, 104},
+                       {120, 176},
+                       {0, 176}}),
+              QColor(160, 88, 58));
     drawShape(painter, roundedRect(QRectF(20, 34, 80, 116), 3), QColor(178, 172, 166));
     for (const QPointF ram : {QPointF(22, 28), QPointF(80, 28), QPointF(14, 96), QPointF(88, 96)})
         drawRamHead(painter, QRectF(ram, QSizeF(18, 18)));
-    const Figure emperor{.head = {60, 56}, .height = 92, .robe = crimson,
-                         .leftHand = {38, 86}, .rightHand = {84, 96},
-                         .inner = QColor(150, 156, 170), .hemWidth = 0.62};
+    const Figure emperor{.head = {60, 56},
+                         .height = 92,
+                         .robe = crimson,
+                         .leftHand = {38, 86},
+                         .rightHand = {84, 96},
+                         .inner = QColor(150, 156, 170),
+                         .hemWidth = 0.62};
     drawFigure(painter, emperor);
     drawBeard(painter, {60, 56}, headRadius(emperor), 24);
     drawCrown(painter, {60, 49}, 17, 10, 3);
@@ -183,11 +217,17 @@ void paintHierophant(QPainter &painter)
     const qreal staffX = 88;
     drawShape(painter, thickLine({staffX, 24}, {staffX, 146}, 2.4), Colors::gold);
     for (int i = 0; i < 3; ++i)
-        drawShape(painter, thickLine({staffX - 4.0 - i * 2, 28.0 + i * 6}, {staffX + 4.0 + i * 2, 28.0 + i * 6}, 2.2),
+        drawShape(painter,
+                  thickLine({staffX - 4.0 - i * 2, 28.0 + i * 6},
+                            {staffX + 4.0 + i * 2, 28.0 + i * 6}, 2.2),
                   Colors::gold);
-    const Figure hierophant{.head = {60, 60}, .height = 90, .robe = crimson,
-                            .leftHand = {36, 52}, .rightHand = {staffX, 96},
-                            .inner = Colors::cream, .hemWidth = 0.6};
+    const Figure hierophant{.head = {60, 60},
+                            .height = 90,
+                            .robe = crimson,
+                            .leftHand = {36, 52},
+                            .rightHand = {staffX, 96},
+                            .inner = Colors::cream,
+                            .hemWidth = 0.6};
     drawFigure(painter, hierophant);
     drawShape(painter, thickLine({35, 50}, {34, 44}, 1.6), Colors::skin, 0.6);
     drawShape(painter, thickLine({38, 50}, {38, 44}, 1.6), Colors::skin, 0.6);
@@ -205,9 +245,13 @@ void paintJustice(QPainter &painter)
     drawPillar(painter, QRectF(4, 12, 20, 134), QColor(160, 156, 160));
     drawPillar(painter, QRectF(96, 12, 20, 134), QColor(160, 156, 160));
     paintVerticalGradient(painter, sceneBelow(146), QColor(150, 144, 138), QColor(110, 104, 100));
-    const Figure justice{.head = {60, 54}, .height = 92, .robe = crimson,
-                         .leftHand = {36, 90}, .rightHand = {86, 80},
-                         .inner = QColor(70, 140, 90), .hemWidth = 0.62};
+    const Figure justice{.head = {60, 54},
+                         .height = 92,
+                         .robe = crimson,
+                         .leftHand = {36, 90},
+                         .rightHand = {86, 80},
+                         .inner = QColor(70, 140, 90),
+                         .hemWidth = 0.62};
     drawFigure(painter, justice);
     drawCrown(painter, {60, 47}, 16, 9, 3);
     drawSword(painter, {36, 98}, {36, 18}, 4.4);

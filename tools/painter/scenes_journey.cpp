@@ -15,12 +15,14 @@ namespace {
 void drawWing(QPainter &painter, QPointF root, qreal span, qreal side, const QColor &colour)
 {
     QPainterPath wing(root);
-    wing.cubicTo(root + QPointF(side * span * 0.4, -span * 0.55), root + QPointF(side * span * 0.9, -span * 0.5),
+    wing.cubicTo(root + QPointF(side * span * 0.4, -span * 0.55),
+                 root + QPointF(side * span * 0.9, -span * 0.5),
                  root + QPointF(side * span, -span * 0.25));
     for (int i = 0; i < 3; ++i) {
         const qreal x = side * span * (0.9 - i * 0.22);
         const qreal y = span * (0.05 + i * 0.2);
-        wing.quadTo(root + QPointF(x + side * span * 0.05, y - span * 0.1), root + QPointF(x - side * span * 0.1, y));
+        wing.quadTo(root + QPointF(x + side * span * 0.05, y - span * 0.1),
+                    root + QPointF(x - side * span * 0.1, y));
     }
     wing.quadTo(root + QPointF(side * span * 0.2, span * 0.5), root + QPointF(0, span * 0.4));
     wing.closeSubpath();
@@ -45,11 +47,16 @@ void paintLovers(QPainter &painter)
     drawShape(painter, rays({60, 30}, 20, 36, 16, 6), QColor(255, 226, 110), 0.6);
     drawShape(painter, circle({60, 30}, 20), QColor(252, 206, 70));
     drawShape(painter, polygon({{30, 150}, {60, 84}, {90, 150}}), QColor(150, 112, 82));
-    drawShape(painter, polygon({{50, 106}, {60, 84}, {70, 106}, {64, 102}, {58, 108}}), Colors::cream, 0.6);
+    drawShape(painter, polygon({{50, 106}, {60, 84}, {70, 106}, {64, 102}, {58, 108}}),
+              Colors::cream, 0.6);
     drawWing(painter, {56, 46}, 42, -1, QColor(220, 72, 62));
     drawWing(painter, {64, 46}, 42, 1, QColor(220, 72, 62));
-    const Figure angel{.head = {60, 30}, .height = 46, .robe = QColor(140, 84, 176),
-                       .leftHand = {34, 40}, .rightHand = {86, 40}, .hair = QColor(232, 120, 60)};
+    const Figure angel{.head = {60, 30},
+                       .height = 46,
+                       .robe = QColor(140, 84, 176),
+                       .leftHand = {34, 40},
+                       .rightHand = {86, 40},
+                       .hair = QColor(232, 120, 60)};
     drawFigure(painter, angel);
     drawShape(painter, cloud(QRectF(26, 60, 68, 20)), QColor(250, 250, 252));
     paintVerticalGradient(painter, sceneBelow(146), QColor(120, 180, 96), QColor(80, 140, 70));
@@ -61,11 +68,19 @@ void paintLovers(QPainter &painter)
     for (const QPointF apple : {QPointF(96, 86), QPointF(106, 80), QPointF(114, 90)})
         drawShape(painter, circle(apple, 2.4), QColor(220, 50, 50), 0.6);
     drawSnake(painter, QRectF(98, 96, 14, 54), QColor(90, 170, 80));
-    const Figure man{.head = {30, 104}, .height = 56, .robe = QColor(70, 110, 186),
-                     .leftHand = {18, 134}, .rightHand = {44, 124}, .hair = QColor(110, 70, 40)};
-    const Figure woman{.head = {88, 104}, .height = 54, .robe = QColor(232, 124, 146),
-                       .leftHand = {76, 124}, .rightHand = {100, 134},
-                       .hair = QColor(236, 190, 84), .longHair = true};
+    const Figure man{.head = {30, 104},
+                     .height = 56,
+                     .robe = QColor(70, 110, 186),
+                     .leftHand = {18, 134},
+                     .rightHand = {44, 124},
+                     .hair = QColor(110, 70, 40)};
+    const Figure woman{.head = {88, 104},
+                       .height = 54,
+                       .robe = QColor(232, 124, 146),
+                       .leftHand = {76, 124},
+                       .rightHand = {100, 134},
+                       .hair = QColor(236, 190, 84),
+                       .longHair = true};
     drawFigure(painter, man);
     drawFigure(painter, woman);
 }
@@ -82,8 +97,12 @@ void paintChariot(QPainter &painter)
     drawShape(painter, roundedRect(QRectF(14, 16, 92, 15), 2), QColor(40, 58, 130));
     for (int i = 0; i < 5; ++i)
         drawShape(painter, star({26.0 + i * 17, 23.5}, 3.6, 1.5, 6), Colors::cream, 0.5);
-    const Figure charioteer{.head = {60, 50}, .height = 68, .robe = QColor(126, 144, 176),
-                            .leftHand = {40, 76}, .rightHand = {80, 82}, .inner = Colors::gold};
+    const Figure charioteer{.head = {60, 50},
+                            .height = 68,
+                            .robe = QColor(126, 144, 176),
+                            .leftHand = {40, 76},
+                            .rightHand = {80, 82},
+                            .inner = Colors::gold};
     drawFigure(painter, charioteer);
     drawShape(painter, star({60, 38}, 6, 2.4, 8), Colors::gold);
     for (qreal side : {-1.0, 1.0})
@@ -94,7 +113,8 @@ void paintChariot(QPainter &painter)
         drawShape(painter, ellipse({x, 124}, 2, 5), QColor(120, 80, 48));
     }
     drawShape(painter, roundedRect(QRectF(20, 92, 80, 42), 3), QColor(206, 200, 192));
-    drawShape(painter, thickLine(smoothLine({{44, 104}, {52, 100}, {60, 106}, {68, 100}, {76, 104}}), 2.2),
+    drawShape(painter,
+              thickLine(smoothLine({{44, 104}, {52, 100}, {60, 106}, {68, 100}, {76, 104}}), 2.2),
               Colors::gold, 0.6);
     drawShape(painter, circle({60, 108}, 4), QColor(210, 60, 60));
     drawSphinx(painter, QRectF(12, 136, 44, 32), QColor(54, 54, 66));
@@ -107,13 +127,19 @@ void paintStrength(QPainter &painter)
     drawShape(painter, polygon({{34, 122}, {72, 80}, {110, 122}}), QColor(120, 150, 200));
     paintVerticalGradient(painter, sceneBelow(120), QColor(150, 196, 104), QColor(100, 160, 80));
     drawLion(painter, QRectF(40, 92, 80, 52));
-    const Figure woman{.head = {32, 50}, .height = 98, .robe = QColor(250, 248, 240),
-                       .leftHand = {56, 97}, .rightHand = {52, 118},
-                       .hair = QColor(236, 186, 80), .longHair = true, .hemWidth = 0.44};
+    const Figure woman{.head = {32, 50},
+                       .height = 98,
+                       .robe = QColor(250, 248, 240),
+                       .leftHand = {56, 97},
+                       .rightHand = {52, 118},
+                       .hair = QColor(236, 186, 80),
+                       .longHair = true,
+                       .hemWidth = 0.44};
     drawFigure(painter, woman);
     drawShape(painter, thickLine(lemniscate({32, 30}, 11, 4.5), 2.2), Colors::gold);
     for (int i = 0; i < 4; ++i)
-        drawFlower(painter, {22.0 + i * 7, 74.0 + (i % 2)}, 3, QColor(220, 70, 80), Colors::gold, 5);
+        drawFlower(painter, {22.0 + i * 7, 74.0 + (i % 2)}, 3, QColor(220, 70, 80), Colors::gold,
+                   5);
     for (int i = 0; i < 3; ++i)
         drawFlower(painter, {25.0 + i * 7, 43}, 2.6, QColor(220, 70, 80), Colors::gold, 5);
 }
@@ -126,13 +152,19 @@ void paintHermit(QPainter &painter)
         dot(painter, spark, 1, Colors::cream);
     drawShape(painter, polygon({{0, 176}, {0, 138}, {30, 122}, {62, 132}, {120, 104}, {120, 176}}),
               QColor(214, 224, 238));
-    drawShape(painter, polygon({{62, 132}, {120, 104}, {120, 176}, {80, 176}}), QColor(180, 192, 214), 0);
+    drawShape(painter, polygon({{62, 132}, {120, 104}, {120, 176}, {80, 176}}),
+              QColor(180, 192, 214), 0);
     drawShape(painter, thickLine({86, 46}, {92, 172}, 3.2), QColor(150, 104, 62));
-    const Figure hermit{.head = {60, 56}, .height = 106, .robe = QColor(134, 130, 146),
-                        .leftHand = {30, 72}, .rightHand = {87, 90}, .hemWidth = 0.5};
+    const Figure hermit{.head = {60, 56},
+                        .height = 106,
+                        .robe = QColor(134, 130, 146),
+                        .leftHand = {30, 72},
+                        .rightHand = {87, 90},
+                        .hemWidth = 0.5};
     drawFigure(painter, hermit);
     const qreal r = headRadius(hermit);
-    QPainterPath hood = ellipse({60, 53}, r * 1.55, r * 1.7).subtracted(ellipse({60, 58}, r * 0.95, r * 1.1));
+    QPainterPath hood =
+        ellipse({60, 53}, r * 1.55, r * 1.7).subtracted(ellipse({60, 58}, r * 0.95, r * 1.1));
     drawShape(painter, hood, QColor(116, 112, 128));
     QPainterPath beard(QPointF(53, 60));
     beard.quadTo(52, 80, 60, 90);
@@ -163,13 +195,17 @@ void paintWheelOfFortune(QPainter &painter)
     for (int i = 0; i < 4; ++i) {
         const qreal angle = qDegreesToRadians(-90.0 + i * 90);
         const QPointF at = hub + QPointF(qCos(angle), qSin(angle)) * 33.5;
-        painter.drawText(QRectF(at.x() - 6, at.y() - 6, 12, 12), Qt::AlignCenter, QLatin1String(letters[i]));
+        painter.drawText(QRectF(at.x() - 6, at.y() - 6, 12, 12), Qt::AlignCenter,
+                         QLatin1String(letters[i]));
     }
     drawSword(painter, {69, 48}, {69, 16}, 3);
     drawSphinx(painter, QRectF(44, 31, 32, 23), QColor(90, 130, 200));
     drawSnake(painter, QRectF(10, 60, 12, 70), QColor(236, 200, 70));
-    const Figure jackal{.head = {106, 106}, .height = 34, .robe = QColor(200, 70, 50),
-                        .leftHand = {98, 96}, .rightHand = {114, 120}};
+    const Figure jackal{.head = {106, 106},
+                        .height = 34,
+                        .robe = QColor(200, 70, 50),
+                        .leftHand = {98, 96},
+                        .rightHand = {114, 120}};
     drawFigure(painter, jackal);
     drawShape(painter, polygon({{102, 102}, {103, 93}, {106, 100}}), QColor(200, 70, 50), 0.6);
     drawShape(painter, polygon({{110, 102}, {109, 93}, {106, 100}}), QColor(200, 70, 50), 0.6);
@@ -183,10 +219,15 @@ void paintDeath(QPainter &painter)
     drawTower(painter, QRectF(110, 92, 8, 30), QColor(110, 100, 120), 1);
     paintVerticalGradient(painter, sceneBelow(120), QColor(96, 84, 96), QColor(56, 48, 60));
     const QColor cloak(36, 32, 44);
-    const Figure reaper{.head = {50, 50}, .height = 114, .robe = cloak,
-                        .leftHand = {80, 78}, .rightHand = {84, 108}, .hemWidth = 0.52};
+    const Figure reaper{.head = {50, 50},
+                        .height = 114,
+                        .robe = cloak,
+                        .leftHand = {80, 78},
+                        .rightHand = {84, 108},
+                        .hemWidth = 0.52};
     drawFigure(painter, reaper);
-    drawShape(painter, thickLine(smoothLine({{88, 20}, {82, 100}, {80, 174}}), 3.2), QColor(140, 96, 58));
+    drawShape(painter, thickLine(smoothLine({{88, 20}, {82, 100}, {80, 174}}), 3.2),
+              QColor(140, 96, 58));
     QPainterPath blade(QPointF(88, 22));
     blade.cubicTo(72, 6, 40, 6, 14, 26);
     blade.cubicTo(40, 16, 66, 18, 86, 34);
@@ -214,13 +255,18 @@ void paintTemperance(QPainter &painter)
     drawShape(painter, rays({100, 96}, 7, 11, 8, 12), QColor(252, 212, 90), 0.6);
     drawShape(painter, circle({100, 96}, 6), QColor(252, 212, 90), 0.6);
     paintVerticalGradient(painter, sceneBelow(124), QColor(140, 192, 110), QColor(90, 150, 80));
-    drawShape(painter, taperedLine(smoothLine({{90, 180}, {108, 150}, {96, 126}, {100, 104}}), 5, 1, 30),
+    drawShape(painter,
+              taperedLine(smoothLine({{90, 180}, {108, 150}, {96, 126}, {100, 104}}), 5, 1, 30),
               QColor(236, 220, 170), 0.6);
     drawShape(painter, ellipse({28, 160}, 40, 13), QColor(80, 150, 214));
     drawWing(painter, {54, 58}, 48, -1, QColor(214, 82, 70));
     drawWing(painter, {66, 58}, 48, 1, QColor(214, 82, 70));
-    const Figure angel{.head = {60, 40}, .height = 104, .robe = QColor(250, 248, 242),
-                       .leftHand = {35, 82}, .rightHand = {86, 106}, .hair = QColor(240, 190, 80)};
+    const Figure angel{.head = {60, 40},
+                       .height = 104,
+                       .robe = QColor(250, 248, 242),
+                       .leftHand = {35, 82},
+                       .rightHand = {86, 106},
+                       .hair = QColor(240, 190, 80)};
     drawFigure(painter, angel);
     drawShape(painter, roundedRect(QRectF(55, 60, 10, 10), 0), Colors::cream, 0.6);
     drawShape(painter, polygon({{60, 61.5}, {64, 68.5}, {56, 68.5}}), QColor(240, 140, 50), 0.6);

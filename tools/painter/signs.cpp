@@ -28,8 +28,7 @@ constexpr std::array signTable{
 
 // Each element has its own colour family: light for the glow behind the
 // medallion, mid for the medallion, deep for the edges and the lettering.
-struct ElementLook
-{
+struct ElementLook {
     QRgb light;
     QRgb mid;
     QRgb deep;
@@ -73,7 +72,8 @@ void paintMedallion(QPainter &painter, const ElementLook &look, int position)
     for (int i = 0; i < 12; ++i) {
         const qreal angle = qDegreesToRadians(-90.0 + i * 30.0);
         const QPointF at = medallionCentre + QPointF(qCos(angle), qSin(angle)) * medallionRadius;
-        drawShape(painter, circle(at, i == position ? 4.5 : 2.6), i == position ? Colors::cream : Colors::gold, 0.8);
+        drawShape(painter, circle(at, i == position ? 4.5 : 2.6),
+                  i == position ? Colors::cream : Colors::gold, 0.8);
     }
 }
 
@@ -118,7 +118,9 @@ void paintName(QPainter &painter, const ElementLook &look, const char *name)
 void paintEmblem(QPainter &painter, const Sign &sign)
 {
     const qreal size = 108;
-    DesignFrame frame(painter, QRectF(medallionCentre.x() - size / 2, medallionCentre.y() - size / 2 - 2, size, size),
+    DesignFrame frame(painter,
+                      QRectF(medallionCentre.x() - size / 2, medallionCentre.y() - size / 2 - 2,
+                             size, size),
                       {100, 100});
     sign.emblem(painter);
 }
@@ -136,7 +138,8 @@ QImage paintSign(const Sign &sign, qreal scale)
     const ElementLook &look = elementLooks[size_t(sign.element)];
     QImage image = canvas(QSize(pictureSize, pictureSize), scale);
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                           | QPainter::SmoothPixmapTransform);
     paintBackground(painter, look);
     paintMedallion(painter, look, position);
     paintEmblem(painter, sign);

@@ -8,10 +8,9 @@
 
 enum class Element { Fire, Earth, Air, Water };
 
-struct Sign
-{
-    const char *key;        // file name of the sign picture
-    char16_t glyph;         // the sign's astrological symbol
+struct Sign {
+    const char *key; // file name of the sign picture
+    char16_t glyph;  // the sign's astrological symbol
     const char *name;
     Element element;
     EmblemPainter emblem;

@@ -8,18 +8,12 @@
 namespace {
 
 constexpr std::array swatchTable{
-    Swatch{"blue.jpg", qRgb(30, 84, 196)},
-    Swatch{"coral.jpg", qRgb(250, 128, 96)},
-    Swatch{"gold.jpg", qRgb(212, 164, 28)},
-    Swatch{"green.jpg", qRgb(34, 139, 58)},
-    Swatch{"indigo.jpg", qRgb(72, 30, 140)},
-    Swatch{"magenta.jpg", qRgb(214, 30, 160)},
-    Swatch{"olive.jpg", qRgb(128, 128, 20)},
-    Swatch{"orange.jpg", qRgb(246, 134, 20)},
-    Swatch{"red.jpg", qRgb(206, 28, 36)},
-    Swatch{"turquoise.jpg", qRgb(56, 208, 196)},
-    Swatch{"violet.jpg", qRgb(140, 70, 210)},
-    Swatch{"yellow.jpg", qRgb(252, 222, 30)},
+    Swatch{"blue.jpg", qRgb(30, 84, 196)},    Swatch{"coral.jpg", qRgb(250, 128, 96)},
+    Swatch{"gold.jpg", qRgb(212, 164, 28)},   Swatch{"green.jpg", qRgb(34, 139, 58)},
+    Swatch{"indigo.jpg", qRgb(72, 30, 140)},  Swatch{"magenta.jpg", qRgb(214, 30, 160)},
+    Swatch{"olive.jpg", qRgb(128, 128, 20)},  Swatch{"orange.jpg", qRgb(246, 134, 20)},
+    Swatch{"red.jpg", qRgb(206, 28, 36)},     Swatch{"turquoise.jpg", qRgb(56, 208, 196)},
+    Swatch{"violet.jpg", qRgb(140, 70, 210)}, Swatch{"yellow.jpg", qRgb(252, 222, 30)},
 };
 
 constexpr QSize swatchSize(25, 25);

@@ -5,9 +5,8 @@
 
 #include <span>
 
-struct Swatch
-{
-    const char *key;   // file name of the swatch picture
+struct Swatch {
+    const char *key; // file name of the swatch picture
     QRgb rgb;
 };
 

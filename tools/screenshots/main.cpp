@@ -67,7 +67,8 @@ void fillInput(frmMain *input)
     input->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("ADA"));
     input->findChild<QComboBox *>(QStringLiteral("cboMonth"))->setCurrentIndex(2);
     input->findChild<QComboBox *>(QStringLiteral("cboDate"))->setCurrentIndex(20);
-    input->findChild<QComboBox *>(QStringLiteral("cboYear"))->setCurrentText(QStringLiteral("1990"));
+    input->findChild<QComboBox *>(QStringLiteral("cboYear"))
+        ->setCurrentText(QStringLiteral("1990"));
 }
 
 // The About window over the input window it was opened from.
