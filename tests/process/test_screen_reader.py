@@ -30,8 +30,10 @@ STEPS = [
     ("a refused character", ["1"], ["Please Enter only Letters"]),
     ("the message closed", ["Return", "window"], ["Name text"]),
     ("a name typed", ["A", "N", "A"], ["A"]),
-    ("the name read whole on coming back", ["shift+Tab", "Tab"],
-     ["Get My Color Tarot Reading push button", "Name text", "ANA"]),
+    # One stop at a time, as a user listens: on a busy machine Orca may take in the keys
+    # after the program has moved on, and it passes over a focus already left.
+    ("back to the button", ["shift+Tab"], ["Get My Color Tarot Reading push button"]),
+    ("the name read whole on coming back", ["Tab"], ["Name text", "ANA"]),
     # Where am I reads the name alone, not the date lists beside it.
     ("where am I in the name box reads the name", ["KP_Enter"], ["Name text", "=ANA selected."]),
     ("Tab to the month", ["Tab"], ["Month combo box", "January"]),
