@@ -7,14 +7,14 @@ import pyatspi
 from gi.repository import Atspi, GLib
 
 import desktop
-from desktop import wait_until
+from desktop import TIMEOUT, wait_until
 
 # A busy program answers late, but it answers: wait for it rather than give up after
 # the library's default of well under a second (the first number, in milliseconds).
 pyatspi.setTimeout(10000, 30000)
 
 
-def application(pid):
+def application(pid, timeout=TIMEOUT):
     """The program's copy with that process id, once it is on the accessibility bus."""
     def registered():
         bus = pyatspi.Registry.getDesktop(0)
@@ -30,7 +30,7 @@ def application(pid):
                 continue
         return None
     registered.__name__ = f"process {pid} on the accessibility bus"
-    return wait_until(registered)
+    return wait_until(registered, timeout)
 
 
 def walk(node):

@@ -320,6 +320,12 @@ class FocusMarks(ProgramTestCase):
 
     def environment(self):
         env = super().environment()
+        # Each theme and scale starts as a new login would, with a runtime folder of its
+        # own: the copy killed before left its lock file, and its process id may since
+        # have come round again for another test's copy, which would look still running.
+        runtime = os.path.join(self.home, f"runtime-{self.theme}-{self.scale}")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        env["XDG_RUNTIME_DIR"] = runtime
         env["QT_SCALE_FACTOR"] = str(self.scale)
         if self.theme == "dark":
             self.write_dark_colours()
@@ -335,7 +341,9 @@ class FocusMarks(ProgramTestCase):
 
     def go_round_every_window(self, copy):
         self.missing = []
-        self.app = sr.application(copy.pid)
+        # A copy started after one was killed has been seen to come onto the accessibility
+        # bus only after more than 30 s on a loaded machine (cause not found yet).
+        self.app = sr.application(copy.pid, timeout=3 * TIMEOUT)
         view, focused = self.window_comes(lambda: self.wait_for_window(copy, INPUT_WINDOW))
         self.assertEqual([(s.role, s.name) for s in focused], [("text", "Name")],
                          "the focus starts in the name")
