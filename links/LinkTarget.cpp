@@ -37,7 +37,7 @@ QString linkAddress(LinkTarget target)
     return {};
 }
 
-void OpenWebPage(const QString &address)
+bool OpenWebPage(const QString &address)
 {
     // Strict parsing: an address that is not already well-formed is refused rather
     // than guessed at. The desktop service starts the browser without a shell.
@@ -45,13 +45,18 @@ void OpenWebPage(const QString &address)
     // The query stays out of the log: a referral's query holds the names and addresses
     // the user typed.
     const QString shown = url.toString(QUrl::RemoveQuery);
-    if (!url.isValid() || url.isRelative())
+    if (!url.isValid() || url.isRelative()) {
         qCWarning(lcLinks, "Not opened, not a whole web address: %s", qUtf8Printable(shown));
-    else if (!QDesktopServices::openUrl(url))
+        return false;
+    }
+    if (!QDesktopServices::openUrl(url)) {
         qCWarning(lcLinks, "The desktop did not open %s", qUtf8Printable(shown));
+        return false;
+    }
+    return true;
 }
 
-void OpenLink(LinkTarget target)
+bool OpenLink(LinkTarget target)
 {
-    OpenWebPage(linkAddress(target));
+    return OpenWebPage(linkAddress(target));
 }

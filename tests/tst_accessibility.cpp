@@ -1,4 +1,5 @@
 #include "forms/accessibility/Accessibility.h"
+#include "forms/accessibility/StatusMessage.h"
 #include "forms/frmDisplay/frmDisplay.h"
 #include "forms/frmFarewell/frmFarewell.h"
 #include "tests/support/MessageAnswers.h"
@@ -15,6 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
+#include <optional>
 
 Q_DECLARE_METATYPE(QAccessible::Role)
 Q_DECLARE_METATYPE(QAccessible::TextBoundaryType)
@@ -127,7 +129,9 @@ private slots:
     void pageTurnsWithControlPageKeys();
     void nameRuleHoldsForAccessibleEdits_data();
     void nameRuleHoldsForAccessibleEdits();
+    void checkBoxTellsWhatItDid_data();
     void checkBoxTellsWhatItDid();
+    void windowLoadedHiddenIsReadAfreshWhenShown();
     void menusAreNamed();
 };
 
@@ -449,29 +453,60 @@ void TestAccessibility::nameRuleHoldsForAccessibleEdits()
     QCOMPARE(answerer.texts(), refused ? QStringList{"Please Enter only Letters"} : QStringList{});
 }
 
+void TestAccessibility::checkBoxTellsWhatItDid_data()
+{
+    QTest::addColumn<bool>("pageOpens");
+    QTest::newRow("page opened") << true;
+    QTest::newRow("no browser") << false;
+}
+
 void TestAccessibility::checkBoxTellsWhatItDid()
 {
-    OpenedPages opened;
+    QFETCH(bool, pageOpens);
+    std::optional<OpenedPages> opened;
+    std::optional<PagesThatDoNotOpen> refused;
+    pageOpens ? void(opened.emplace()) : void(refused.emplace());
     QWidget *farewell = showWindow(QStringLiteral("farewell"));
     auto *box = Kit::child<QCheckBox>(farewell, "Check1");
     box->setFocus();
-    QAccessibleInterface *face = faceOf(box);
-    const QString does = face->text(QAccessible::Description);
+    const QString does = faceOf(box)->text(QAccessible::Description);
+    QVERIFY2(does.startsWith(QLatin1String("Opens the home page")), qPrintable(does));
+    const QString did =
+        QStringLiteral("The home page opened in your browser; the box is clear again.");
     for (int tick = 0; tick < 2; ++tick) {
         told().clear();
         box->click();
         QVERIFY(!box->isChecked());
-        QVERIFY2(face->text(QAccessible::Description).contains(QLatin1String("opened")),
-                 qPrintable(face->text(QAccessible::Description)));
-        const auto changed = std::ranges::count_if(told(), [](const Told &event) {
-            return event.type == QAccessible::DescriptionChanged
-                   && event.control == QLatin1String("Check1");
+        QCoreApplication::sendPostedEvents(); // the news follows the box's own
+        const auto news = std::ranges::count_if(told(), [](const Told &event) {
+            return event.type == QAccessible::ObjectShow && event.control == "statusMessage";
         });
-        QCOMPARE(changed, 1); // each tick is heard
+        QCOMPARE(news, pageOpens ? 1 : 0); // each tick that opens the page is heard
     }
-    QCOMPARE(opened.urls.size(), 2);
-    Kit::child<QWidget>(farewell, "cmdClose")->setFocus(); // leaving it, it says again what it does
-    QCOMPARE(face->text(QAccessible::Description), does);
+    QCOMPARE(faceOf(box)->text(QAccessible::Description), does);
+    QAccessibleInterface *message = faceOf(farewell->findChild<StatusMessage *>());
+    QCOMPARE(message->role(), QAccessible::Notification);
+    QCOMPARE(message->text(QAccessible::Name), pageOpens ? did : QString());
+    QCOMPARE(message->state().invisible, !pageOpens);
+    QCOMPARE(message->parent()->role(), QAccessible::Application); // read on its own
+}
+
+void TestAccessibility::windowLoadedHiddenIsReadAfreshWhenShown()
+{
+    frmFarewell *farewell = Kit::farewellWindow(); // loaded after a reading, hidden
+    QList<QWidget *> controls = farewell->findChildren<QWidget *>();
+    controls.prepend(farewell);
+    QSet<QAccessible::Id> seenHidden;
+    for (QWidget *control : std::as_const(controls))
+        seenHidden.insert(QAccessible::uniqueId(faceOf(control)));
+    QVERIFY(faceOf(Kit::child<QCheckBox>(farewell, "Check1"))->state().invisible);
+    farewell->show();
+    for (QWidget *control : std::as_const(controls)) {
+        QAccessibleInterface *face = faceOf(control);
+        QVERIFY2(!seenHidden.contains(QAccessible::uniqueId(face)),
+                 qPrintable(control->objectName()));
+        QCOMPARE(face->state().invisible, !control->isVisible());
+    }
 }
 
 void TestAccessibility::menusAreNamed()

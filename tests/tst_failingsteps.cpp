@@ -4,6 +4,7 @@
 #include "system/RunningCopy.h"
 #include "system/Settings.h"
 #include "tests/support/MessageAnswers.h"
+#include "tests/support/OpenedPages.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/WindowCleanup.h"
 
@@ -65,23 +66,6 @@ QString onlyLineOf(const char *category)
                ? found.first()
                : QStringLiteral("%1 lines: %2").arg(found.size()).arg(found.join(QLatin1Char('|')));
 }
-
-// A desktop whose browser cannot take an address: the handler for web addresses has no
-// way to receive one, so asking it to open a page fails.
-class PagesThatDoNotOpen : public QObject
-{
-    Q_OBJECT
-
-public:
-    PagesThatDoNotOpen()
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "takesNoAddress");
-    }
-    ~PagesThatDoNotOpen() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-
-public slots:
-    void takesNoAddress() {}
-};
 
 // Stores a reminder date long past, so the start-up asks about updates.
 void storeReminderDue()

@@ -122,7 +122,7 @@ void TestLinks::addressReachesTheBrowserUnchanged_data()
 void TestLinks::addressReachesTheBrowserUnchanged()
 {
     QFETCH(QString, address);
-    OpenWebPage(address);
+    QVERIFY(OpenWebPage(address));
     QCOMPARE(m_pages.urls.size(), 1);
     QCOMPARE(m_pages.urls.first().toString(QUrl::FullyEncoded), address);
 }
@@ -143,7 +143,7 @@ void TestLinks::malformedAddressOpensNothing_data()
 void TestLinks::malformedAddressOpensNothing()
 {
     QFETCH(QString, address);
-    OpenWebPage(address);
+    QVERIFY(!OpenWebPage(address));
     QVERIFY(m_pages.urls.isEmpty());
 }
 

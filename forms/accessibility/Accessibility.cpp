@@ -2,6 +2,7 @@
 #include "forms/accessibility/AccessibleLabel.h"
 #include "forms/accessibility/AccessibleText.h"
 #include "forms/accessibility/AccessibleWidgets.h"
+#include "forms/accessibility/StatusMessage.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,7 +31,7 @@ QAccessibleInterface *createInterface(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
-        return nullptr;
+        return statusMessageInterface(object);
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
         return new AccessibleLineEdit(edit);
     if (auto *edit = qobject_cast<QPlainTextEdit *>(widget))
@@ -65,4 +66,15 @@ void installAccessibleInterfaces()
 {
     // Factories installed later are asked first, so these come before Qt's own.
     QAccessible::installFactory(&createInterface);
+}
+
+void renewAccessibleObjects(QWidget *window)
+{
+    if (!QAccessible::isActive())
+        return; // no one has read them
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : std::as_const(widgets))
+        if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
 }

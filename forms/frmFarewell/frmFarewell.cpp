@@ -1,5 +1,7 @@
 #include "forms/frmFarewell/frmFarewell.h"
 #include "forms/frmFarewell/FarewellFields.h"
+#include "forms/accessibility/Accessibility.h"
+#include "forms/accessibility/StatusMessage.h"
 #include "forms/widgets/Controls.h"
 #include "system/Random.h"
 #include "forms/look/FixedWindow.h"
@@ -83,14 +85,11 @@ bool movedWithinWindow(const QEvent *event)
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
-// What the check box does, and what it did, as a screen reader hears it: it speaks the
-// description of the control it is on, and a description that changes there. Two words
-// for what it did, taken in turns, so that each tick is heard.
+// What the check box does, as a screen reader says on reaching it, and what it did.
 const QString kCheckDoes = QStringLiteral(
     "Opens the home page of www.quellmoor.example in your browser, and clears itself.");
-const QString kCheckDid[] = {
-    QStringLiteral("The home page opened in your browser; the box is clear again."),
-    QStringLiteral("The home page opened once more in your browser; the box is clear again.")};
+const QString kCheckDid =
+    QStringLiteral("The home page opened in your browser; the box is clear again.");
 
 // A field that drops its placeholder as it takes the focus changes its text before Qt
 // tells of the focus; a screen reader takes that news of the caret for the focus
@@ -134,6 +133,14 @@ frmFarewell::frmFarewell(QWidget *parent)
     setTabOrderAsDesigned();
     Form_Load();
     centreOnScreen(this);
+}
+
+void frmFarewell::setVisible(bool visible)
+{
+    // Built and filled at its loading, long before the user sees it.
+    if (visible && !isVisible())
+        renewAccessibleObjects(this);
+    QWidget::setVisible(visible);
 }
 
 void frmFarewell::showActive()
@@ -182,7 +189,8 @@ void frmFarewell::createHeading()
     setTextColor(m_check1, Colors::kCheckBlue);
     m_check1->setCursor(Qt::PointingHandCursor);
     m_check1->setAccessibleDescription(kCheckDoes);
-    m_check1->installEventFilter(this);
+    m_status = new StatusMessage(this);
+    m_status->setObjectName(QStringLiteral("statusMessage"));
     connect(m_check1, &QCheckBox::toggled, this, &frmFarewell::Check1_Click);
 
     m_close = placed(new QPushButton(QStringLiteral("E&xit"), this), "cmdClose");
@@ -270,8 +278,6 @@ void frmFarewell::closeEvent(QCloseEvent *event)
 
 bool frmFarewell::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_check1 && event->type() == QEvent::FocusOut)
-        m_check1->setAccessibleDescription(kCheckDoes);
     auto *field = qobject_cast<QWidget *>(watched);
     if (!field || !m_placeholders.contains(field))
         return QWidget::eventFilter(watched, event);
@@ -324,9 +330,8 @@ void frmFarewell::Check1_Click(bool checked)
     if (!checked)
         return;
     m_check1->setChecked(false);
-    OpenLink(LinkTarget::HomePage);
-    const bool saidOnce = m_check1->accessibleDescription() == kCheckDid[0];
-    m_check1->setAccessibleDescription(kCheckDid[saidOnce ? 1 : 0]);
+    if (OpenLink(LinkTarget::HomePage))
+        m_status->tell(kCheckDid);
 }
 
 void frmFarewell::cmdSubmit_Click()

@@ -8,6 +8,7 @@ class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
+class StatusMessage;
 
 // The number, 0 to 3, of the support appeal that a draw r from [0, 1) picks: each
 // quarter of the range picks one appeal, so each is equally likely.
@@ -24,6 +25,8 @@ public:
 
     // Shows the window for the user: on top and active, so Enter reaches Exit.
     void showActive();
+
+    void setVisible(bool visible) override;
 
 signals:
     // Exit, or the window closed in any other way: the program is to end.
@@ -64,6 +67,7 @@ private:
     QLabel *m_picture = nullptr;
     QLabel *m_appeal = nullptr;
     QCheckBox *m_check1 = nullptr;
+    StatusMessage *m_status = nullptr;
     QPushButton *m_close = nullptr;
     QPushButton *m_submit = nullptr;
 };

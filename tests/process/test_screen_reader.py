@@ -17,7 +17,7 @@ from desktop import INPUT_WINDOW, ProgramTestCase, wait_until
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\[?\{'", re.DOTALL)
 
 # (what the user does, the keys, the words Orca must say, in order; "=word" is all Orca
-# says at once, not a part of it). "window" waits for the program's one window that is
+# says at once, not a part of it, and a tuple of words is any one of them). "window" waits for the program's one window that is
 # not the one focused as the step began, and brings it to the front, as a window manager
 # would; "page opened" waits for the program to open a web page; "alt+" holds Alt down
 # for the next key, a key at a time, so that Orca has taken the Alt in before the key
@@ -25,6 +25,20 @@ SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\[?\{'", re.DOTALL)
 # "hold" and "release" press and let go of a key across steps: Orca reads the modifiers of
 # a key from the last key event it has seen, so a Ctrl let go before Orca has handled the
 # caret's move would turn Ctrl+End into End for it.
+TEXTS = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "text", "ui")
+
+
+def appeal_openings():
+    """The farewell window shows one of four appeals, drawn at random: their first words."""
+    openings = []
+    for number in range(4):
+        with open(os.path.join(TEXTS, f"farewell-appeal-{number}.txt"), encoding="ascii") as file:
+            openings.append(file.read()[:40])
+    return tuple(openings)
+
+
+APPEALS = appeal_openings()
+
 STEPS = [
     ("start", [], ["Velarune v1.0 frame"]),
     ("a refused character", ["1"], ["Please Enter only Letters"]),
@@ -87,11 +101,19 @@ STEPS = [
     ("File > Exit, the farewell read as it opens", ["alt+f", "x", "window"],
      ["Velarune v1.0 dialog", "If you enjoyed using Velarune", "www.quellmoor.example",
       "Exit push button"]),
+    # Flat review reads the whole window, line by line, from the focus up.
+    ("flat review, from Exit", ["KP_Subtract"], ["Entering flat review", "=Exit"]),
+    ("the line above: the box", ["KP_Home"], ["Yes, visit www.quellmoor.example right now."]),
+    ("above it: the appeal, one of four", ["KP_Home"], [APPEALS]),
+    ("above it: the pitch", ["KP_Home"], ["If you enjoyed using Velarune"]),
+    ("at the top: the icon and the heading", ["KP_Home"], ["Velarune icon Velarune v1.0"]),
+    ("out of flat review", ["KP_Subtract"], ["Leaving flat review"]),
     ("Tab to the check box, what it does", ["Tab"],
      ["check box not checked", "Opens the home page of www.quellmoor.example"]),
-    ("the check box ticked, the home page opened", ["space", "page opened"], []),
-    ("where am I on it says what it did", ["KP_Enter"],
-     ["not checked", "The home page opened in your browser"]),
+    # What it did is heard at once, each time, without the focus leaving it.
+    ("the check box ticked, the home page opened", ["space", "page opened"],
+     ["The home page opened in your browser; the box is clear again."]),
+    ("ticked once more", ["space"], ["The home page opened in your browser"]),
     *[(f"Tab to {said}", ["Tab"], [said]) for said in (
         "Velarune icon image", "Your Name text",
         "Refer A Friend Now push button", "Your Email Address text",
@@ -236,12 +258,9 @@ class ScreenReader(ProgramTestCase):
             for word in words:
                 for i in range(at, len(heard)):
                     begin = column if i == at else 0
-                    if word.startswith("="):
-                        place = 0 if begin == 0 and heard[i].strip() == word[1:] else -1
-                    else:
-                        place = heard[i].find(word, begin)
+                    place, length = self.place_of(word, heard[i], begin)
                     if place >= 0:
-                        at, column = i, place + len(word)
+                        at, column = i, place + length
                         break
                 else:
                     return None
@@ -251,6 +270,17 @@ class ScreenReader(ProgramTestCase):
             return wait_until(said)
         except AssertionError as failure:
             raise AssertionError(f"{failure}; it said: {self.spoken()[since:]}") from None
+
+    @staticmethod
+    def place_of(word, utterance, begin):
+        """Where in the utterance, from begin, the word is said, and its length; -1 if not."""
+        for option in word if isinstance(word, tuple) else (word,):
+            if option.startswith("="):
+                if begin == 0 and utterance.strip() == option[1:]:
+                    return 0, len(utterance)
+            elif (place := utterance.find(option, begin)) >= 0:
+                return place, len(option)
+        return -1, 0
 
     def bring_to_front(self, window):
         subprocess.run(["xdotool", "windowfocus", "--sync", str(window.id)], check=True)

@@ -40,3 +40,20 @@ public slots: // found by its name
 private:
     const QStringList m_schemes;
 };
+
+// A desktop whose browser cannot take an address: the handler for web addresses has no
+// way to receive one, so asking it to open a page fails.
+class PagesThatDoNotOpen : public QObject
+{
+    Q_OBJECT
+
+public:
+    PagesThatDoNotOpen()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "takesNoAddress");
+    }
+    ~PagesThatDoNotOpen() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+
+public slots:
+    void takesNoAddress() {}
+};
