@@ -45,13 +45,15 @@ QAccessibleInterface *createInterface(const QString &, QObject *object)
     if (QStackedWidget *stack = tabStack(widget))
         return new AccessibleTabStack(stack);
     // A tab control names the reading it holds, and each page is named as its tab:
-    // panels, where Qt 6.4 makes both fillers, which a screen reader passes over unsaid.
+    // panels, where Qt makes both fillers (QAccessibleWidget's default role, Client, still
+    // so in Qt 6.12 dev of January 2026), which a screen reader passes over unsaid.
     if (qobject_cast<QTabWidget *>(widget) || tabStack(widget->parentWidget()))
         return new QAccessibleWidget(widget, QAccessible::Pane);
     // A window built straight on QWidget (the farewell window) speaks to the user as a
-    // dialog does, and a screen reader reads its text as it opens; Qt 6.4 makes it a
-    // filler. A plain frame that only groups controls is no window ("frame", Qt 6.4's
-    // role for it) to a screen reader, and no context worth saying.
+    // dialog does, and a screen reader reads its text as it opens; Qt makes it a filler
+    // (Client, still so in Qt 6.12 dev). A plain frame that only groups controls is no
+    // window to a screen reader, and no context worth saying: Qt 6.4 maps its role,
+    // Border, to AT-SPI's "frame", a top-level window (QTBUG-127552, a panel from Qt 6.8).
     if (widget->windowType() == Qt::Window
         && widget->metaObject()->superClass() == &QWidget::staticMetaObject)
         return new QAccessibleWidget(widget, QAccessible::Dialog);

@@ -150,9 +150,10 @@ QString AccessibleLabel::text(QAccessible::Text type) const
 QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
 AccessibleLabel::relations(QAccessible::Relation match) const
 {
-    // A label is known by its own text: Qt 6.4 makes every control in a frame with a
-    // caption labelled by the frame, and a screen reader then takes a paragraph there
-    // for the label of something else and never reads it with the window.
+    // A label is known by its own text: Qt makes every control in a group box with a
+    // title labelled by the box (QAccessibleWidget::relations, still so in Qt 6.12 dev),
+    // and a screen reader then takes a paragraph there for the label of something else
+    // and never reads it with the window.
     auto related = AccessibleNames::knownByName(QAccessibleWidget::relations(match), true);
     if ((match & QAccessible::Labelled) && label()->buddy()) {
         if (QAccessibleInterface *buddy = QAccessible::queryAccessibleInterface(label()->buddy()))

@@ -13,8 +13,9 @@ class AccessibleLabel : public QAccessibleWidget, public QAccessibleImageInterfa
 {
 public:
     // Qt tells a label shown whenever it is shown, covered or not, and tells nothing when
-    // a sibling is raised in front of it: this tells a covered label hidden after Qt's
-    // word, and the labels beside a raised one as they now are.
+    // a sibling is raised in front of it (QWidget::raise; still so in Qt 6.12 dev): this
+    // tells a covered label hidden after Qt's word, and the labels beside a raised one as
+    // they now are.
     static void reportCovering(QLabel *label);
 
     explicit AccessibleLabel(QLabel *label);

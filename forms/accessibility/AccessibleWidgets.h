@@ -10,10 +10,11 @@ class QTabBar;
 
 // A pick-only list (the date lists): known by its own name, its chosen entry readable
 // as its text, and selected while the list has the focus. Each change of the entry is
-// told as a change of that text: Qt 6.4 names a list by its entry on Linux
-// (QAccessibleComboBox::text), so "Month" would never be said, and offers no selection
-// interface through which a screen reader would look for the newly chosen entry of a
-// list that is not open (QAccessibleSelectionInterface came with Qt 6.5).
+// told as a change of that text: Qt names a list by its entry on Linux
+// (QAccessibleComboBox::text, still so in Qt 6.12 dev), so "Month" would never be said,
+// and Qt 6.4 offers no selection interface through which a screen reader would look for
+// the newly chosen entry of a list that is not open (Qt 6.5 brought
+// QAccessibleSelectionInterface, which the list's popup view gives).
 class AccessibleList : public AccessibleText
 {
 public:
@@ -38,9 +39,9 @@ private:
     QComboBox *list() const;
 };
 
-// A tab bar whose children are its tabs alone. Qt 6.4's own (QAccessibleTabBar) counts
-// its two scroll buttons among them, hidden or not, so a screen reader says "1 of 5" for
-// the first of three tabs.
+// A tab bar whose children are its tabs alone. Qt's own (QAccessibleTabBar::childCount)
+// counts its two scroll buttons among them, hidden or not (still so in Qt 6.12 dev), so a
+// screen reader says "1 of 5" for the first of three tabs.
 class AccessibleTabBar : public QAccessibleWidget
 {
 public:
@@ -59,9 +60,11 @@ private:
     mutable QHash<int, QAccessible::Id> m_tabs;
 };
 
-// The pages of a tab control in their order, first page first. Qt lists a widget's
-// children as they are stacked, and a tab control raises the page it shows, so the pages
-// would come in the order they were last shown.
+// The pages of a tab control in their order, first page first, in a container that says
+// nothing. Qt's own (QAccessibleStackedWidget) keeps that order but is a "layered pane"
+// (still so in Qt 6.12 dev); a plain QAccessibleWidget lists a widget's children as they
+// are stacked, and a tab control raises the page it shows, so the pages would come in
+// the order they were last shown.
 class AccessibleTabStack : public QAccessibleWidget
 {
 public:

@@ -10,13 +10,15 @@
 //
 // A word runs from its start to the next word's start, the spaces and punctuation after
 // it included: that is the word a screen reader asks for over AT-SPI (its word-start
-// boundary), and what it says on Ctrl+Right is worked out from it. Qt 6.4 answers with a
+// boundary), and what it says on Ctrl+Right is worked out from it. Qt answers with a
 // piece between any two of its word boundaries, so the space after a word is a word of
-// its own, and Orca 43 says a single letter for the first Ctrl+Right.
+// its own, and Orca 43 says a single letter for the first Ctrl+Right (Qt's AT-SPI bridge
+// asks one WordBoundary for word start and word end alike, still so in Qt 6.12 dev).
 //
 // Qt 6.4's own answer (QAccessibleTextInterface::textAtOffset) never returns when asked
 // for a word or a sentence at the end of a text: QTextBoundaryFinder::toNextBoundary()
-// gives -1 there and Qt's loop waits for a boundary past the end. This answers the same
+// gives -1 there and Qt's loop waits for a boundary past the end (QTBUG-141388, mended
+// in Qt 6.11 and a 6.10 patch release, which answer nothing there). This answers the same
 // questions in steps that always end. It can go once the program is built against a Qt
 // whose own text interface passes tests/process/test_text_queries.py.
 namespace TextSegments {

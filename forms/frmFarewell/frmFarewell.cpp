@@ -92,7 +92,8 @@ const QString kCheckDid =
     QStringLiteral("The home page opened in your browser; the box is clear again.");
 
 // A field that drops its placeholder as it takes the focus changes its text before Qt
-// tells of the focus; a screen reader takes that news of the caret for the focus
+// tells of the focus (QWidget::setFocus sends the focus-in event first, still so in
+// Qt 6.12 dev); a screen reader takes that news of the caret for the focus
 // arriving, silently, and then ignores the focus as nothing new. Told once more after
 // the focus, the caret lets the earlier news go, and the focus is spoken.
 void tellCaretAfterFocus(QWidget *field)

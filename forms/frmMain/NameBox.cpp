@@ -107,8 +107,9 @@ void NameBox::dropEvent(QDropEvent *event)
 
 namespace {
 
-// Qt 6.4's line edit names none of its menu actions (its multi-line box does): its
-// Paste is the action with Qt's own caption for it, in the language Qt speaks.
+// Qt 6.4's line edit names none of its menu actions (its multi-line box does;
+// QTBUG-112721, mended in Qt 6.8 and a 6.7 patch release): its Paste is the action with
+// Qt's own caption for it, in the language Qt speaks.
 QAction *standardPaste(const QMenu *menu)
 {
     const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");

@@ -9,8 +9,9 @@ namespace {
 
 constexpr Qt::WindowStates kLargerStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-// Qt's own title bar on Wayland offers maximise whatever the window's flags say, and a
-// compositor may maximise on a double click: a window of fixed size goes back to normal.
+// Qt's own title bar on Wayland (its bradient decoration) offers maximise whatever the
+// window's flags say (still so in Qt 6.12 dev), and a compositor may maximise on a double
+// click: a window of fixed size goes back to normal.
 class KeepsItsSize : public QObject
 {
 public:

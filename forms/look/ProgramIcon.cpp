@@ -40,7 +40,9 @@ QPixmap programIcon()
     // Pixels made at build time: the title bar's icon costs start-up no decoding. The
     // picture stays in Qt's pixmap cache, as one loaded from a file would, so every
     // window shows the same one: Qt keeps what it makes of an icon for a title bar under
-    // the picture's identity, and a new picture per window would add to that each time.
+    // the picture's identity (QPixmapIconEngine::pixmap, still so in Qt 6.12 dev), and a
+    // new picture per window would add to that each time; Qt 6.4 also keeps each such key
+    // for good (QTBUG-112200, mended in Qt 6.6).
     static const QString kCacheKey = QStringLiteral("velarune:title-bar-icon");
     QPixmap icon;
     if (!QPixmapCache::find(kCacheKey, &icon)) {

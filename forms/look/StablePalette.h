@@ -9,10 +9,12 @@
 // Qt's style keeps what it has drawn for a control (a button's face, a scroll bar) in
 // the application's pixmap cache, under a key made from the identity of the control's
 // palette rather than from its colours. A window built afresh gives its controls
-// palettes of a new identity, so every reading window would add pictures that are never
-// drawn again, and Qt 6.4 keeps every key it has been given even after it has dropped
-// the picture. Controls that come with each new window therefore paint with one shared
-// palette of the same colours, and the pictures drawn for the last window serve the next.
+// palettes of a new identity (QStyleHelper::uniqueName takes QPalette::cacheKey(), still
+// so in Qt 6.12 dev), so every reading window would add pictures that are never drawn
+// again, and Qt 6.4 keeps every key it has been given even after it has dropped the
+// picture (QTBUG-112200, mended in Qt 6.6). Controls that come with each new window
+// therefore paint with one shared palette of the same colours, and the pictures drawn for
+// the last window serve the next.
 // Written for Qt 6.4 (Debian 12). It can go once the Qt we build with keys those
 // pictures by colour: bench_memory then shows no growth over 1000 readings without it.
 

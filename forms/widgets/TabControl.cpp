@@ -10,7 +10,8 @@ TabControl::TabControl(QWidget *parent)
     : QTabWidget(parent)
 {
     // Ctrl+Page Down and Ctrl+Page Up turn the page, as in most tabbed windows, from
-    // anywhere on the pages; Qt's own tab widget knows only Ctrl+Tab.
+    // anywhere on the pages; Qt's own tab widget knows only Ctrl+Tab
+    // (QTabWidget::keyPressEvent, still so in Qt 6.12 dev).
     const struct {
         QKeyCombination keys;
         int step;

@@ -5,10 +5,11 @@
 // A label for a value that a reading writes: a stop of the Tab key, so that a screen
 // reader reads it with its heading as the user reaches it, and drawn as plain text.
 //
-// Qt 6.4 gives every text label that takes the focus a rich-text control: the caption
-// becomes a text document, laid out for each size hint and each paint, which tripled a
-// reading's layout work. This label shows plain text only, so it measures and draws it
-// as QLabel does for a label that takes no focus, and never makes that control.
+// Qt gives every text label that takes the focus a rich-text control
+// (QLabelPrivate::needTextControl; still so in Qt 6.12 dev): the caption becomes a text
+// document, laid out for each size hint and each paint, which tripled a reading's layout
+// work. This label shows plain text only, so it measures and draws it as QLabel does for
+// a label that takes no focus, and never makes that control.
 class ValueLabel : public QLabel
 {
     Q_OBJECT
