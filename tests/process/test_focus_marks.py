@@ -341,9 +341,7 @@ class FocusMarks(ProgramTestCase):
 
     def go_round_every_window(self, copy):
         self.missing = []
-        # A copy started after one was killed has been seen to come onto the accessibility
-        # bus only after more than 30 s on a loaded machine (cause not found yet).
-        self.app = sr.application(copy.pid, timeout=3 * TIMEOUT)
+        self.app = sr.application(copy.pid)
         view, focused = self.window_comes(lambda: self.wait_for_window(copy, INPUT_WINDOW))
         self.assertEqual([(s.role, s.name) for s in focused], [("text", "Name")],
                          "the focus starts in the name")
