@@ -341,16 +341,16 @@ class FocusMarks(ProgramTestCase):
 
     def go_round_every_window(self, copy):
         self.missing = []
-        # A copy started after one was killed has been seen to come onto the accessibility
-        # bus only after more than 30 s on a loaded machine (cause not found yet).
-        self.app = sr.application(copy.pid, timeout=3 * TIMEOUT)
+        self.app = sr.application(copy.pid)
         view, focused = self.window_comes(lambda: self.wait_for_window(copy, INPUT_WINDOW))
         self.assertEqual([(s.role, s.name) for s in focused], [("text", "Name")],
                          "the focus starts in the name")
         self.desktop.type("A", "D", "A")
         self.check_cycle("input-window", view, focused)
 
-        self.desktop.type("alt+c")
+        # Pressed as a screen reader presses it: its access key, Alt+C, would meet the held
+        # Alt press that choose() tells of.
+        sr.press(sr.wait_for(self.app, "push button", "Get My Color Tarot Reading"))
         input_window = view.window
         view, focused = self.window_comes(
             lambda: self.wait_for_only_window(copy, other_than=input_window))
@@ -361,7 +361,7 @@ class FocusMarks(ProgramTestCase):
 
         self.check_about(copy, view)
 
-        self.choose(copy, "alt+f", "x")  # File > Exit
+        self.choose(copy, "File", "x")  # File > Exit
         reading = view.window
         view, focused = self.window_comes(
             lambda: self.wait_for_only_window(copy, other_than=reading))
@@ -464,8 +464,12 @@ class FocusMarks(ProgramTestCase):
         return strip._replace(name=page)
 
     def choose(self, copy, menu, item):
-        """Opens a menu with its access key and, once its list is up, chooses the item."""
-        self.desktop.type(menu)
+        """Opens a menu of the menu bar as a screen reader does and, once its list is up,
+        chooses the item with its letter. Not with Alt and the menu's letter: Qt 6.4's bridge
+        to the accessibility bus holds each key press until the registry has answered it,
+        while the letter's shortcut acts at once. On a busy machine the held Alt press then
+        comes in after the menu opened, and the Alt release closes the menu again."""
+        sr.wait_for(self.app, "menu item", menu).queryAction().doAction(0)  # ShowMenu
 
         def menu_open():  # the list is a window of its own, titled as the program is
             return any(title != INPUT_WINDOW for _, title in self.desktop.visible_windows(copy.pid))
@@ -476,7 +480,7 @@ class FocusMarks(ProgramTestCase):
     def check_about(self, copy, reading):
         """The About window has one stop, OK, where its focus starts. Without the focus is
         how it looks while another program's window has the keyboard."""
-        self.choose(copy, "alt+h", "a")  # Help > About
+        self.choose(copy, "Help", "a")  # Help > About
 
         def about_shown():  # by its title: the Help menu's list is a window of its own
             return next((window for window, title in self.desktop.visible_windows(copy.pid)
