@@ -29,29 +29,35 @@ constexpr int kPaintTimeoutMs = 5000;
 
 using Action = std::function<void()>;
 
-// Runs `action`, then serves events until a window that `matches` has been painted.
-// Nanoseconds from the start of the action; -1 when no such paint came in time. A
-// message box that the action opened instead is closed when the time is up.
+// Runs `action` from the event loop, as a click comes, then serves events until a window
+// that `matches` has been painted. Nanoseconds from the start of the action; -1 when no
+// such paint came in time. A message box that the action opened instead is closed when
+// the time is up. From the event loop, because a window the action closes is deleted
+// later, and Qt does that only in a loop outside the handling of the close: run from the
+// test function itself, outside every loop, each closed reading window stayed alive until
+// the test function ended, and each new one was drawn into fresh memory.
 qint64 nanosecondsUntilPainted(const PaintWatch::Match &matches, const Action &action)
 {
     QEventLoop loop;
     QElapsedTimer clock;
     qint64 elapsed = -1;
-    bool timeIsUp = false;
     QPointer<PaintWatch> watch = PaintWatch::arm(matches, [&](QWidget *) {
         elapsed = clock.nsecsElapsed();
         loop.quit();
     });
     QTimer::singleShot(kPaintTimeoutMs, &loop, [&] {
-        timeIsUp = true;
         if (QWidget *box = QApplication::activeModalWidget())
             box->close();
         loop.quit();
     });
-    clock.start();
-    action();
-    if (elapsed < 0 && !timeIsUp)
-        loop.exec();
+    QMetaObject::invokeMethod(
+        &loop,
+        [&] {
+            clock.start();
+            action();
+        },
+        Qt::QueuedConnection);
+    loop.exec();
     delete watch; // still there only when it never fired
     return elapsed;
 }
