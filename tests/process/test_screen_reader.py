@@ -329,12 +329,14 @@ class ScreenReader(ProgramTestCase):
             if step == "start":
                 self.bring_to_front(self.wait_for_window(copy, INPUT_WINDOW))
             left = self.focused_window(copy)
-            for key in keys:
-                self.press(copy, key, left)
             try:
+                for key in keys:
+                    self.press(copy, key, left)
                 heard = self.wait_for_words(heard, words)
             except AssertionError as failure:
-                self.fail(f"{step}: {failure}")
+                # What Orca did last tells why it did not say or pass on what it should.
+                self.fail(f"{step}: {failure}\nOrca's last debug output:\n"
+                          f"{self.debug.text()[-20000:]}")
         self.assertEqual(self.wait_for_end(copy), 0)
 
 
