@@ -134,7 +134,8 @@ class Desktop:
 
 def start_window_manager():
     """Starts xfwm4 on the display and returns its process once it manages the screen: it
-    announces itself there when it is ready for new windows. End it with terminate()."""
+    announces itself there when it is ready for new windows. End it with kill(): asked
+    politely under load, it once kept a test waiting past CTest's limit."""
     manager = subprocess.Popen(["xfwm4", "--compositor=off", "--sm-client-disable"],
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     desktop = Desktop()

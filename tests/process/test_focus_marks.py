@@ -189,7 +189,7 @@ class PrivateScreen:
             raise AssertionError(f"Xvfb ended with {self.server.wait()} before taking connections")
 
     def close(self):
-        self.server.terminate()
+        self.server.kill()  # its own way down is not under test, and may wait (see below)
         self.server.wait()
 
 
@@ -294,7 +294,10 @@ class FocusMarks(ProgramTestCase):
 
     @classmethod
     def tearDownClass(cls):
-        cls.manager.terminate()
+        # Killed, not asked to end: once all checks had passed, the test waited here until
+        # CTest's time ran out, for the window manager or the private X server to end on a
+        # polite request under load. How they go down is not under test.
+        cls.manager.kill()
         cls.manager.wait()
         os.environ["DISPLAY"] = cls.shared_display
         cls.screen.close()

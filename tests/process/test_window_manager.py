@@ -19,7 +19,7 @@ class WindowManager(ProgramTestCase):
 
     @classmethod
     def tearDownClass(cls):
-        cls.manager.terminate()
+        cls.manager.kill()  # see start_window_manager
         cls.manager.wait()
 
     def test_farewell_takes_the_focus_and_enter_ends_the_program(self):
