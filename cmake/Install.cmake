@@ -92,10 +92,17 @@ function(velarune_add_install_tests)
         FAIL_REGULAR_EXPRESSION "(error|warning|hint):")
 
     # Strict: every issue above pedantic fails, except the one the reserved .example
-    # domain of the id cannot avoid.
+    # domain of the id cannot avoid, and on AppStream before 1.0 (Debian 12) the
+    # <developer> element, which that version does not know yet and passes over.
+    set(metainfo_overrides cid-maybe-not-rdns=pedantic)
+    execute_process(COMMAND ${APPSTREAMCLI} --version OUTPUT_VARIABLE appstream_version)
+    string(REGEX MATCH "[0-9]+\\.[0-9.]+" appstream_version "${appstream_version}")
+    if(appstream_version VERSION_LESS 1.0)
+        string(APPEND metainfo_overrides ",unknown-tag=pedantic")
+    endif()
     add_test(NAME install_metainfo_valid
         COMMAND ${APPSTREAMCLI} validate --no-net --strict
-                --override=cid-maybe-not-rdns=pedantic ${velarune_metainfo_file})
+                --override=${metainfo_overrides} ${velarune_metainfo_file})
 
     # The install and package checks: Python scripts in tests/install/.
     set(environment

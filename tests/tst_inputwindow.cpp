@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -426,15 +427,15 @@ void TestInputWindow::enter(Route route, const QString &text)
         const QPoint centre = box->rect().center();
         QContextMenuEvent opening(QContextMenuEvent::Keyboard, centre, box->mapToGlobal(centre));
         QApplication::sendEvent(box, &opening);
-        auto *menu = box->findChild<QMenu *>();
+        QPointer<QMenu> menu = box->findChild<QMenu *>();
         QVERIFY(menu && menu->isVisible());
         const QList<QAction *> actions = menu->actions();
-        const auto paste = std::ranges::find_if(actions, [](const QAction *action) {
+        QVERIFY(std::ranges::any_of(actions, [](const QAction *action) {
             return action->text().startsWith(QLatin1String("&Paste"));
-        });
-        QVERIFY(paste != actions.end());
-        (*paste)->trigger();
-        menu->close();
+        }));
+        QTest::keyClick(menu, Qt::Key_P); // its access key, as a user chooses it
+        if (menu)
+            menu->close(); // still open where Paste is off: nothing to paste
         break;
     }
     case Route::Drop: {

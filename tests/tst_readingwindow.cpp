@@ -686,15 +686,13 @@ void TestReadingWindow::pictureSlotFitsItsImage()
     for (const QSize size : {image / 2, image}) {
         QImage shown(size, QImage::Format_RGB32);
         shown.fill(Qt::red);
-        showPicture(
-            PictureBox{picture}, [shown](qreal) { return shown; }, QStringLiteral("Red"));
+        showPicture(PictureBox{picture}, [shown](qreal) { return shown; }, QStringLiteral("Red"));
         QCOMPARE(picture->geometry(), QRect(before.topLeft(), size + QSize(2, 2)));
         QCOMPARE(imageKey(picture->pixmap().toImage()), imageKey(shown));
     }
     QCOMPARE(picture->accessibleName(), QStringLiteral("Red"));
     // A picture that cannot be had leaves the slot as it was.
-    showPicture(
-        PictureBox{picture}, [](qreal) { return QImage(); }, QStringLiteral("Nothing"));
+    showPicture(PictureBox{picture}, [](qreal) { return QImage(); }, QStringLiteral("Nothing"));
     QCOMPARE(picture->geometry(), before);
     QCOMPARE(picture->pixmap().size(), image);
     QCOMPARE(picture->accessibleName(), QStringLiteral("Red"));

@@ -39,23 +39,38 @@ namespace {
 
 constexpr qreal kRatios[] = {2, 1.5, 1.25, 1};
 
-// Screens of 1024 × 768 device-independent pixels each, the 200 % one first.
+// Screens of 1024 × 768 device-independent pixels each, the 200 % one first, named
+// screen1 and on. Their pixels are device pixels; scaleFactors() gives their scales.
 QByteArray screensConfiguration()
 {
     QByteArray screens;
     int left = 0;
+    int number = 0;
     for (qreal ratio : kRatios) {
-        screens +=
-            QStringLiteral(
-                R"(%1{"name": "screen%2", "x": %3, "y": 0, "width": 1024, "height": 768, "dpr": %4})")
-                .arg(screens.isEmpty() ? QString() : QStringLiteral(","))
-                .arg(left / 1024 + 1)
-                .arg(left)
-                .arg(ratio)
-                .toLatin1();
-        left += 1024;
+        const int width = qRound(1024 * ratio);
+        screens += QStringLiteral(
+                       R"(%1{"name": "screen%2", "x": %3, "y": 0, "width": %4, "height": %5})")
+                       .arg(screens.isEmpty() ? QString() : QStringLiteral(","))
+                       .arg(++number)
+                       .arg(left)
+                       .arg(width)
+                       .arg(qRound(768 * ratio))
+                       .toLatin1();
+        left += width;
     }
     return R"({"screens": [)" + screens + "]}";
+}
+
+// Each screen's scale as a desktop sets it, through Qt's own scaling: the offscreen
+// platform's "dpr" reaches its screens but, with Qt 6.8.2, not its windows, which
+// then draw at 1 whatever the screen says (Qt 6.4.2 gives them the screen's).
+QByteArray scaleFactors()
+{
+    QByteArray factors;
+    int number = 0;
+    for (qreal ratio : kRatios)
+        factors += "screen" + QByteArray::number(++number) + '=' + QByteArray::number(ratio) + ';';
+    return factors;
 }
 
 QImage comparable(const QImage &image)
@@ -247,6 +262,7 @@ int main(int argc, char *argv[])
         return 1;
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.toLocal8Bit());
+    qputenv("QT_SCREEN_SCALE_FACTORS", scaleFactors());
     QApplication app(argc, argv);
     TestSharpPictures test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -54,17 +54,23 @@ protected:
     {
         if (event->type() == QEvent::Show && (watched == m_label || watched == m_label->window())) {
             // A window shown for the first time may open on another screen than expected.
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
             followScreenOfWindow();
+#endif
             pickAgainIfRatioChanged();
         }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        // Sent to every widget of a window whose ratio changed, on a page shown or not.
+        if (event->type() == QEvent::DevicePixelRatioChange)
+            pickAgainIfRatioChanged();
+#endif
         return false;
     }
 
 private:
-    // Qt 6.4 tells a widget of no change of its device pixel ratio; its window tells
-    // when it moves to another screen. Qt 6.6 sends QEvent::DevicePixelRatioChange to
-    // every widget: once the oldest Qt we build with is 6.6, that event serves alone
-    // and this connection can go.
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+    // Qt before 6.6 tells a widget of no change of its device pixel ratio, only its
+    // window of a move to another screen; Qt 6.6 brings QEvent::DevicePixelRatioChange.
     void followScreenOfWindow()
     {
         QWindow *window = m_label->window()->windowHandle();
@@ -74,13 +80,14 @@ private:
         connect(window, &QWindow::screenChanged, this, &Picker::pickAgainIfRatioChanged);
     }
 
+    QPointer<QWindow> m_followed;
+#endif
+
     void pickAgainIfRatioChanged()
     {
         if (m_label->devicePixelRatio() != m_shownAt)
             showPicture(); // a picture that fails keeps the one shown
     }
-
-    QPointer<QWindow> m_followed;
 
     QLabel *m_label;
     SharpPicture::Source m_source;

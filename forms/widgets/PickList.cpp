@@ -1,14 +1,56 @@
 #include "forms/widgets/PickList.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+
+namespace {
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+// From Qt 6.7 on, the list selects every new choice in its popup, shown or not, and the
+// popup's list then tells assistive technology of each selection (QListView::
+// selectionChanged, still so in Qt 6.8.2). While the popup is hidden its selection
+// follows the choice without a word; the popup reads it as it opens.
+class QuietWhileHidden : public QItemSelectionModel
+{
+public:
+    explicit QuietWhileHidden(QAbstractItemView *popupList)
+        : QItemSelectionModel(popupList->model(), popupList)
+        , m_popupList(popupList)
+    {
+    }
+
+    void setCurrentIndex(const QModelIndex &index, SelectionFlags command) override
+    {
+        const QSignalBlocker quiet(m_popupList->isVisible() ? nullptr : this);
+        QItemSelectionModel::setCurrentIndex(index, command);
+    }
+
+    void select(const QItemSelection &selection, SelectionFlags command) override
+    {
+        const QSignalBlocker quiet(m_popupList->isVisible() ? nullptr : this);
+        QItemSelectionModel::select(selection, command);
+    }
+    using QItemSelectionModel::select;
+
+private:
+    QAbstractItemView *m_popupList;
+};
+#endif
+
+} // namespace
 
 PickList::PickList(QWidget *parent)
     : QComboBox(parent)
 {
     setEditable(false);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    view()->setSelectionModel(new QuietWhileHidden(view()));
+#endif
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
 void PickList::keyPressEvent(QKeyEvent *event)
 {
     const QString text = event->text();
@@ -35,3 +77,4 @@ void PickList::keyPressEvent(QKeyEvent *event)
     }
     event->accept();
 }
+#endif

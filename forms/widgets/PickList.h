@@ -4,12 +4,9 @@
 #include <QElapsedTimer>
 
 // A drop-down list the user picks from and never types into. Typing the first
-// characters of an entry chooses it, as in any Qt list, but the choice is made here and
-// not through the list's hidden popup: with Qt 6.4 that popup tells assistive technology
-// of such a choice as a selection of its own, with the focus on it (QListView sends a
-// focus event for a list without the focus: QTBUG-118800, mended in Qt 6.7), and a
-// screen reader then follows the hidden popup and hears no later change of the list
-// (seen with Qt 6.4.2 and Orca 43).
+// characters of an entry chooses it, as in any Qt list; its hidden popup never tells
+// assistive technology of a choice, which a screen reader would follow into the popup
+// and then hear no later change of the list (seen with Qt 6.4.2 and Orca 43).
 class PickList : public QComboBox
 {
     Q_OBJECT
@@ -17,10 +14,14 @@ class PickList : public QComboBox
 public:
     explicit PickList(QWidget *parent = nullptr);
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
 protected:
+    // Qt's own type-ahead goes through the hidden popup, whose list sends a focus event
+    // without having the focus (QTBUG-118800, mended in Qt 6.7): the choice is made here.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString m_typed; // what has been typed in a row, quickly enough
     QElapsedTimer m_sinceTyped;
+#endif
 };

@@ -4,7 +4,7 @@
 Checks the C++ files git tracks; where SOURCE_ROOT is not a git checkout (or git tracks
 none there), the C++ files under the program's own folders. Runs clang-format without changing anything, prints
 every file it would change and exits with 1 if there is any, 0 if there is none. To
-format a file, run `clang-format -i FILE` from the source root.
+format a file, run `clang-format-19 -i FILE` from the source root.
 
     check_format.py SOURCE_ROOT CLANG_FORMAT_BINARY
 """

@@ -87,6 +87,18 @@ class Lifecycle(ProgramTestCase):
         self.desktop.close(farewell)
         self.assertEqual(self.wait_for_end(copy), 0)
 
+    def test_reading_ends_through_the_farewell_window(self):
+        """A whole run as a user makes it; CI also runs it on an installed package."""
+        copy, input_window = self.start_first_copy()
+        self.desktop.press(input_window, "A", "D", "A", "alt+c")
+        reading = self.wait_for_only_window(copy, other_than=input_window)
+        self.assertNotIn(MESSAGE_BOX, self.desktop.titles(copy.pid), "the name was taken")
+        self.desktop.press(reading, "alt+e")
+        farewell = self.wait_for_only_window(copy, other_than=reading)
+        self.assertNotEqual(farewell.id, input_window.id)
+        self.desktop.press(farewell, "Return")  # the Exit button has the focus
+        self.assertEqual(self.wait_for_end(copy), 0)
+
     def test_close_box_of_input_window_shows_farewell(self):
         copy, input_window = self.start_first_copy()
         self.desktop.close(input_window)
