@@ -48,14 +48,14 @@ QByteArray screensConfiguration()
     int number = 0;
     for (qreal ratio : kRatios) {
         const int width = qRound(1024 * ratio);
-        screens += QStringLiteral(
-                       R"(%1{"name": "screen%2", "x": %3, "y": 0, "width": %4, "height": %5})")
-                       .arg(screens.isEmpty() ? QString() : QStringLiteral(","))
-                       .arg(++number)
-                       .arg(left)
-                       .arg(width)
-                       .arg(qRound(768 * ratio))
-                       .toLatin1();
+        screens +=
+            QStringLiteral(R"(%1{"name": "screen%2", "x": %3, "y": 0, "width": %4, "height": %5})")
+                .arg(screens.isEmpty() ? QString() : QStringLiteral(","))
+                .arg(++number)
+                .arg(left)
+                .arg(width)
+                .arg(qRound(768 * ratio))
+                .toLatin1();
         left += width;
     }
     return R"({"screens": [)" + screens + "]}";
