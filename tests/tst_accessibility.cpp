@@ -478,8 +478,9 @@ void TestAccessibility::checkBoxTellsWhatItDid()
         box->click();
         QVERIFY(!box->isChecked());
         QCoreApplication::sendPostedEvents(); // the news follows the box's own
+        // Told once, as the message shows or as it is announced.
         const auto news = std::ranges::count_if(told(), [](const Told &event) {
-            return event.type == QAccessible::ObjectShow && event.control == "statusMessage";
+            return event.control == "statusMessage";
         });
         QCOMPARE(news, pageOpens ? 1 : 0); // each tick that opens the page is heard
     }

@@ -51,12 +51,15 @@ QAccessibleInterface *createInterface(const QString &, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Pane);
     // A window built straight on QWidget (the farewell window) speaks to the user as a
     // dialog does, and a screen reader reads its text as it opens; Qt makes it a filler
-    // (Client, still so in Qt 6.12 dev). A plain frame that only groups controls is no
-    // window to a screen reader, and no context worth saying: Qt 6.4 maps its role,
-    // Border, to AT-SPI's "frame", a top-level window (QTBUG-127552, a panel from Qt 6.8).
+    // (Client, still so in Qt 6.12 dev).
     if (widget->windowType() == Qt::Window
         && widget->metaObject()->superClass() == &QWidget::staticMetaObject)
         return new QAccessibleWidget(widget, QAccessible::Dialog);
+    // A plain frame that only groups controls is no window to a screen reader, and no
+    // context worth saying: Qt 6.4 maps its role, Border, to AT-SPI's "frame", a top-level
+    // window (QTBUG-127552). Qt 6.8 makes it a "panel", still a named place of its own,
+    // which puts nameless panels among a reading's named pages (seen with Qt 6.8.2):
+    // a filler it stays.
     if (isExactly(widget, QFrame::staticMetaObject) && widget->accessibleName().isEmpty())
         return new QAccessibleWidget(widget, QAccessible::Client);
     return nullptr;

@@ -27,6 +27,27 @@ QComboBox *AccessibleList::list() const
     return static_cast<QComboBox *>(widget());
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+void *AccessibleList::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::AttributesInterface)
+        return static_cast<QAccessibleAttributesInterface *>(this);
+    return AccessibleText::interface_cast(type);
+}
+
+QList<QAccessible::Attribute> AccessibleList::attributeKeys() const
+{
+    return {QAccessible::Attribute::Custom};
+}
+
+QVariant AccessibleList::attributeValue(QAccessible::Attribute key) const
+{
+    if (key != QAccessible::Attribute::Custom)
+        return {};
+    return QVariant::fromValue(QHash<QString, QString>{{QStringLiteral("valuetext"), content()}});
+}
+#endif
+
 QAccessible::State AccessibleList::state() const
 {
     QAccessible::State state = AccessibleText::state();

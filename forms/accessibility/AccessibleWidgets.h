@@ -16,9 +16,21 @@ class QTabBar;
 // the newly chosen entry of a list that is not open (Qt 6.5 brought
 // QAccessibleSelectionInterface, which the list's popup view gives).
 class AccessibleList : public AccessibleText
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ,
+                       public QAccessibleAttributesInterface
+#endif
 {
 public:
     explicit AccessibleList(QComboBox *list);
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Orca 48 takes a closed list's entry from its "valuetext" attribute, else from its
+    // one selected child, else says the list's name again; Qt 6.8 can give the attribute.
+    void *interface_cast(QAccessible::InterfaceType type) override;
+    QList<QAccessible::Attribute> attributeKeys() const override;
+    QVariant attributeValue(QAccessible::Attribute key) const override;
+#endif
 
     QAccessible::State state() const override;
     QStringList actionNames() const override;

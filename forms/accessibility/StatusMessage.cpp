@@ -44,9 +44,14 @@ void StatusMessage::tell(const QString &text)
         this,
         [this, text] {
             m_text = text;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            QAccessibleAnnouncementEvent announcement(this, text);
+            QAccessible::updateAccessibility(&announcement);
+#else
             // A screen reader speaks a message as it comes into view, each time.
             QAccessibleEvent shown(this, QAccessible::ObjectShow);
             QAccessible::updateAccessibility(&shown);
+#endif
         },
         Qt::QueuedConnection);
 }

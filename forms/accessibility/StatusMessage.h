@@ -8,8 +8,8 @@ class QAccessibleInterface;
 // News of what an action did, for a screen reader to speak without moving the focus (a
 // status message, role "notification"): ticking the farewell window's box opens a page in
 // the browser, which a sighted user sees come up and a blind user hears of here. Nothing
-// is drawn. Qt 6.4 has no way to ask for words to be spoken but an object that comes
-// into view; Qt 6.8 brings QAccessibleAnnouncementEvent for it.
+// is drawn. Qt before 6.8 has no way to ask for words to be spoken but an object that
+// comes into view; from Qt 6.8 on the message is announced (QAccessibleAnnouncementEvent).
 class StatusMessage : public QObject
 {
     Q_OBJECT

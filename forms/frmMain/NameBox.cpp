@@ -107,17 +107,21 @@ void NameBox::dropEvent(QDropEvent *event)
 
 namespace {
 
-// Qt 6.4's line edit names none of its menu actions (its multi-line box does;
-// QTBUG-112721, mended in Qt 6.8 and a 6.7 patch release): its Paste is the action with
-// Qt's own caption for it, in the language Qt speaks.
 QAction *standardPaste(const QMenu *menu)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    return menu->findChild<QAction *>(QStringLiteral("edit-paste"), Qt::FindDirectChildrenOnly);
+#else
+    // The line edit names none of its menu actions (its multi-line box does;
+    // QTBUG-112721, mended in Qt 6.8 and a 6.7 patch release): its Paste is the action
+    // with Qt's own caption for it, in the language Qt speaks.
     const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
     for (QAction *action : menu->actions()) {
         if (action->text().section(QLatin1Char('\t'), 0, 0) == caption)
             return action;
     }
     return nullptr;
+#endif
 }
 
 } // namespace

@@ -15,8 +15,9 @@
 // picture (QTBUG-112200, mended in Qt 6.6). Controls that come with each new window
 // therefore paint with one shared palette of the same colours, and the pictures drawn for
 // the last window serve the next.
-// Written for Qt 6.4 (Debian 12). It can go once the Qt we build with keys those
-// pictures by colour: bench_memory then shows no growth over 1000 readings without it.
+// From Qt 6.6 on the keys go with their pictures, but a new window's pictures still
+// fill the cache up to its limit and push out the ones in use, so this stays until Qt
+// keys those pictures by colour.
 
 // The shared palette with the colours of `palette` (and its current colour group). Only
 // the last few sets of colours are kept: the program paints with a handful.

@@ -13,6 +13,10 @@ from desktop import TIMEOUT, wait_until
 # the library's default of well under a second (the first number, in milliseconds).
 pyatspi.setTimeout(10000, 30000)
 
+# The push button's role as AT-SPI names it and a screen reader says it: "push button" in
+# AT-SPI 2.46 (Debian 12), "button" in AT-SPI 2.56 (Debian 13).
+PUSH_BUTTON = Atspi.role_get_name(Atspi.Role.PUSH_BUTTON)
+
 
 def application(pid, timeout=TIMEOUT):
     """The program's copy with that process id, once it is on the accessibility bus."""
@@ -53,7 +57,7 @@ def matches(node, role, name, description, only_showing):
 
 
 def find(root, role, name=None, description=None, only_showing=True):
-    """The first control of that role (a role name such as 'push button') and name.
+    """The first control of that role (a role name such as 'check box') and name.
     None while the program is too busy to answer: callers poll."""
     try:
         for node in walk(root):

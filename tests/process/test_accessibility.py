@@ -28,7 +28,7 @@ class ScreenReader(ProgramTestCase):
         name = sr.wait_for(window, "text", "Name")
         # Every list is found by what it is.
         lists = [sr.wait_for(window, "combo box", part) for part in ("Month", "Day", "Year")]
-        sr.wait_for(window, "push button", "Get My Color Tarot Reading")
+        sr.wait_for(window, sr.PUSH_BUTTON, "Get My Color Tarot Reading")
         # Name, then Tab to each list and type the entry's first characters, then Alt+C.
         self.desktop.press(input_window, "A", "D", "A", "Tab", "M", "a", "r", "Tab", "2", "1",
                            "Tab", "1", "9", "9", "0")
@@ -91,7 +91,7 @@ class ScreenReader(ProgramTestCase):
         seen_input = sr.reachable_controls(window)
         name = sr.wait_for(window, "text", "Name")
         name.queryEditableText().setTextContents("ADA")
-        sr.press(sr.wait_for(window, "push button", "Get My Color Tarot Reading"))
+        sr.press(sr.wait_for(window, sr.PUSH_BUTTON, "Get My Color Tarot Reading"))
         reading = sr.window_of(sr.wait_for(app, "page tab list"))
         reading_window = self.wait_for_only_window(copy, other_than=input_window)
         seen = list(seen_input)
@@ -101,12 +101,12 @@ class ScreenReader(ProgramTestCase):
             self.desktop.press(reading_window, "ctrl+Tab")
         # The About window, then the farewell window.
         self.desktop.press(reading_window, "alt+h", "a")
-        seen += sr.reachable_controls(sr.window_of(sr.wait_for(app, "push button", "OK")))
+        seen += sr.reachable_controls(sr.window_of(sr.wait_for(app, sr.PUSH_BUTTON, "OK")))
         self.desktop.press(self.wait_for_other_window(copy, reading_window), "Escape")
         wait_for_value(lambda: [w.id for w, _ in self.desktop.visible_windows(copy.pid)],
                        [reading_window.id], "the About window to close")
         self.desktop.press(reading_window, "alt+f", "x")
-        farewell = sr.window_of(sr.wait_for(app, "push button", "Refer A Friend Now"))
+        farewell = sr.window_of(sr.wait_for(app, sr.PUSH_BUTTON, "Refer A Friend Now"))
         seen += sr.reachable_controls(farewell)
 
         seen = set(seen)  # each control once, whichever page showed it
@@ -155,7 +155,7 @@ class ScreenReader(ProgramTestCase):
     def test_farewell_window_is_a_dialog_with_its_title(self):
         copy, app, window, input_window = self.start()
         self.desktop.press(input_window, "alt+f", "x")
-        button = sr.wait_for(app, "push button", "Refer A Friend Now")
+        button = sr.wait_for(app, sr.PUSH_BUTTON, "Refer A Friend Now")
         farewell = sr.window_of(button)
         # A dialog, whose text a screen reader reads as it opens.
         self.assertEqual((farewell.getRoleName(), farewell.name), ("dialog", INPUT_WINDOW))
@@ -171,7 +171,7 @@ class ScreenReader(ProgramTestCase):
     def test_reading_window_names_its_sign_pages_and_panes(self):
         copy, app, window, input_window = self.start()
         sr.wait_for(window, "text", "Name").queryEditableText().setTextContents("ADA")
-        sr.press(sr.wait_for(window, "push button", "Get My Color Tarot Reading"))
+        sr.press(sr.wait_for(window, sr.PUSH_BUTTON, "Get My Color Tarot Reading"))
         reading = sr.window_of(sr.wait_for(app, "page tab list"))
         tabs = sr.wait_for(reading, "panel", "Your reading for Capricorn")
         # In reading order, the first page first.
@@ -191,7 +191,7 @@ class ScreenReader(ProgramTestCase):
         # reading comes must be told showing again after Back, and no other.
         events = sr.Events("object:state-changed:showing")
         self.addCleanup(events.close)
-        sr.press(sr.wait_for(window, "push button", "Get My Color Tarot Reading"))
+        sr.press(sr.wait_for(window, sr.PUSH_BUTTON, "Get My Color Tarot Reading"))
         reading_window = self.wait_for_only_window(copy, other_than=input_window)
         sr.wait_for(app, "page tab list")
         self.desktop.press(reading_window, "alt+b")

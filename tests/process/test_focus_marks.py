@@ -353,7 +353,7 @@ class FocusMarks(ProgramTestCase):
 
         # Pressed as a screen reader presses it: its access key, Alt+C, would meet the held
         # Alt press that choose() tells of.
-        sr.press(sr.wait_for(self.app, "push button", "Get My Color Tarot Reading"))
+        sr.press(sr.wait_for(self.app, sr.PUSH_BUTTON, "Get My Color Tarot Reading"))
         input_window = view.window
         view, focused = self.window_comes(
             lambda: self.wait_for_only_window(copy, other_than=input_window))
@@ -489,7 +489,7 @@ class FocusMarks(ProgramTestCase):
             return next((window for window, title in self.desktop.visible_windows(copy.pid)
                          if title == INPUT_WINDOW and window.id != reading.window.id), None)
         view, focused = self.window_comes(lambda: wait_until(about_shown))
-        stop = next(stop for stop in focused if stop.role == "push button")
+        stop = next(stop for stop in focused if stop.role == sr.PUSH_BUTTON)
         self.assertEqual(stop.name, "OK")
         frame = sr.window_of(stop.node)
         unfocused = self.shot_after(view, stop, self.take_keyboard_away, frame, False)

@@ -102,7 +102,7 @@ class TextQueries(ProgramTestCase):
         self.assertEqual(len(panes), 6, "the six panes")
 
         self.desktop.press(reading_window, "alt+f", "x")
-        farewell = sr.window_of(sr.wait_for(app, "push button", "Refer A Friend Now"))
+        farewell = sr.window_of(sr.wait_for(app, sr.PUSH_BUTTON, "Refer A Friend Now"))
         fields = [node for node in self.ask_everything(farewell) if node.getRoleName() == "text"]
         self.assertEqual(len(fields), 5, "the five refer-a-friend fields")
 

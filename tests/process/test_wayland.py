@@ -61,7 +61,7 @@ class Wayland(unittest.TestCase):
         # their first entries: 1 January 1901, a Capricorn.
         lists = [sr.find(input_window, "combo box", part) for part in ("Month", "Day", "Year")]
         self.assertEqual([sr.text_of(l) for l in lists], ["January", "1", "1901"])
-        sr.press(sr.find(input_window, "push button", "Get My Color Tarot Reading"))
+        sr.press(sr.find(input_window, sr.PUSH_BUTTON, "Get My Color Tarot Reading"))
 
         tabs = sr.wait_for(app, "page tab list")
         reading = window_of(tabs)
@@ -77,10 +77,10 @@ class Wayland(unittest.TestCase):
 
         # File > Exit: the menu item's own action, as a screen reader offers it.
         sr.press(sr.find(reading, "menu item", "Exit", only_showing=False))
-        farewell = window_of(sr.wait_for(app, "push button", "Refer A Friend Now"))
+        farewell = window_of(sr.wait_for(app, sr.PUSH_BUTTON, "Refer A Friend Now"))
         self.assertIsNone(self.copy.poll(), "leaving the reading window does not end the program")
         try:
-            sr.press(sr.find(farewell, "push button", "Exit"))
+            sr.press(sr.find(farewell, sr.PUSH_BUTTON, "Exit"))
         except GLib.Error:
             pass  # the program may end before it answers
         self.assertEqual(self.copy.wait(timeout=15), 0)
