@@ -112,7 +112,8 @@ function(velarune_add_install_tests)
         VELARUNE_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}
         VELARUNE_APP_ID=${VELARUNE_APP_ID}
         VELARUNE_PROJECT_VERSION=${PROJECT_VERSION}
-        VELARUNE_PACKAGE_VERSION=${CPACK_PACKAGE_VERSION})
+        VELARUNE_PACKAGE_VERSION=${CPACK_PACKAGE_VERSION}
+        VELARUNE_APPSTREAM_OVERRIDES=${metainfo_overrides})
     foreach(check IN ITEMS tree deb manual)
         add_test(NAME install_${check}
             COMMAND ${DEBIAN_PYTHON} -m unittest -v test_${check}

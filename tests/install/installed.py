@@ -19,6 +19,8 @@ SOURCE_DIR = Path(os.environ["VELARUNE_SOURCE_DIR"])
 APP_ID = os.environ["VELARUNE_APP_ID"]
 PROJECT_VERSION = os.environ["VELARUNE_PROJECT_VERSION"]  # as in CMakeLists.txt: 1.0
 PACKAGE_VERSION = os.environ["VELARUNE_PACKAGE_VERSION"]  # as Debian wants it: 1.0.0
+# What the metainfo check lets pass for this AppStream version (cmake/Install.cmake).
+APPSTREAM_OVERRIDES = os.environ["VELARUNE_APPSTREAM_OVERRIDES"]
 
 PROGRAM = "games/velarune"
 DESKTOP_ENTRY = f"share/applications/{APP_ID}.desktop"

@@ -4,7 +4,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from installed import (APP_ID, BUILD_DIR, CMAKE, DESKTOP_ENTRY, METAINFO, PROGRAM,
+from installed import (APP_ID, APPSTREAM_OVERRIDES, BUILD_DIR, CMAKE, DESKTOP_ENTRY, METAINFO, PROGRAM,
                        PROJECT_VERSION, REQUIRED_ICON_SIZE, desktop_entry, expected_files,
                        icon_path, metainfo, png_size, run, source_icons)
 
@@ -73,7 +73,7 @@ class InstalledTree(unittest.TestCase):
     def test_appstream_accepts_the_installed_tree(self):
         # Checks the metainfo where it was installed, together with its desktop entry.
         run("appstreamcli", "validate-tree", "--no-net", "--strict",
-            "--override=cid-maybe-not-rdns=pedantic", self.prefix)
+            f"--override={APPSTREAM_OVERRIDES}", self.prefix)
 
 
 if __name__ == "__main__":
