@@ -11,14 +11,62 @@ using TextSegments::Span;
 
 // -- pick-only list ------------------------------------------------------------------
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+ListEntry::ListEntry(QComboBox *list)
+    : m_list(list)
+{
+}
+
+QList<QAccessible::Attribute> ListEntry::attributeKeys() const
+{
+    return {QAccessible::Attribute::Custom};
+}
+
+QVariant ListEntry::attributeValue(QAccessible::Attribute key) const
+{
+    if (key != QAccessible::Attribute::Custom)
+        return {};
+    return QVariant::fromValue(
+        QHash<QString, QString>{{QStringLiteral("valuetext"), m_list->currentText()}});
+}
+
+int ListEntry::selectedItemCount() const
+{
+    return entry() ? 1 : 0;
+}
+
+QList<QAccessibleInterface *> ListEntry::selectedItems() const
+{
+    QAccessibleInterface *chosen = entry();
+    return chosen ? QList<QAccessibleInterface *>{chosen} : QList<QAccessibleInterface *>{};
+}
+
+// The entry's item in the popup's list, read, never told of while the popup is hidden.
+QAccessibleInterface *ListEntry::entry() const
+{
+    QAccessibleInterface *popup = QAccessible::queryAccessibleInterface(m_list->view());
+    QAccessibleTableInterface *rows = popup ? popup->tableInterface() : nullptr;
+    return rows && m_list->currentIndex() >= 0 ? rows->cellAt(m_list->currentIndex(), 0) : nullptr;
+}
+#endif
+
 AccessibleList::AccessibleList(QComboBox *list)
     : AccessibleText(list, QAccessible::ComboBox)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    , m_entry(list)
+#endif
 {
     // The new entry is told as inserted, without the old one removed: a screen reader
-    // takes the removal of text for the user deleting it, and says so.
+    // takes the removal of text for the user deleting it, and says so. From Qt 6.8 on
+    // it is told as the list's new value too, which reaches assistive technology as a
+    // change of the list's selection.
     QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] {
         QAccessibleTextInsertEvent changed(list, 0, list->currentText());
         QAccessible::updateAccessibility(&changed);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QAccessibleValueChangeEvent chosen(list, list->currentText());
+        QAccessible::updateAccessibility(&chosen);
+#endif
     });
 }
 
@@ -31,20 +79,10 @@ QComboBox *AccessibleList::list() const
 void *AccessibleList::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::AttributesInterface)
-        return static_cast<QAccessibleAttributesInterface *>(this);
+        return static_cast<QAccessibleAttributesInterface *>(&m_entry);
+    if (type == QAccessible::SelectionInterface)
+        return static_cast<QAccessibleSelectionInterface *>(&m_entry);
     return AccessibleText::interface_cast(type);
-}
-
-QList<QAccessible::Attribute> AccessibleList::attributeKeys() const
-{
-    return {QAccessible::Attribute::Custom};
-}
-
-QVariant AccessibleList::attributeValue(QAccessible::Attribute key) const
-{
-    if (key != QAccessible::Attribute::Custom)
-        return {};
-    return QVariant::fromValue(QHash<QString, QString>{{QStringLiteral("valuetext"), content()}});
 }
 #endif
 

@@ -15,21 +15,43 @@ class QTabBar;
 // and Qt 6.4 offers no selection interface through which a screen reader would look for
 // the newly chosen entry of a list that is not open (Qt 6.5 brought
 // QAccessibleSelectionInterface, which the list's popup view gives).
-class AccessibleList : public AccessibleText
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    ,
-                       public QAccessibleAttributesInterface
+// A pick-only list's entry as Orca 48 (Debian 13) looks for it: the "valuetext" attribute
+// says a closed list's entry, and a new entry is heard as the list's one selected item,
+// which Orca takes from the list itself when told of a change of its selection. Qt's own
+// list gives neither (its selected item is in the popup, whose news would come from a
+// hidden list).
+class ListEntry : public QAccessibleAttributesInterface, public QAccessibleSelectionInterface
+{
+public:
+    explicit ListEntry(QComboBox *list);
+
+    // QAccessibleAttributesInterface
+    QList<QAccessible::Attribute> attributeKeys() const override;
+    QVariant attributeValue(QAccessible::Attribute key) const override;
+
+    // QAccessibleSelectionInterface: the entry, chosen by the list alone
+    int selectedItemCount() const override;
+    QList<QAccessibleInterface *> selectedItems() const override;
+    bool select(QAccessibleInterface *) override { return false; }
+    bool unselect(QAccessibleInterface *) override { return false; }
+    bool selectAll() override { return false; }
+    bool clear() override { return false; }
+
+private:
+    QAccessibleInterface *entry() const;
+
+    QComboBox *m_list;
+};
 #endif
+
+class AccessibleList : public AccessibleText
 {
 public:
     explicit AccessibleList(QComboBox *list);
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Orca 48 takes a closed list's entry from its "valuetext" attribute, else from its
-    // one selected child, else says the list's name again; Qt 6.8 can give the attribute.
     void *interface_cast(QAccessible::InterfaceType type) override;
-    QList<QAccessible::Attribute> attributeKeys() const override;
-    QVariant attributeValue(QAccessible::Attribute key) const override;
 #endif
 
     QAccessible::State state() const override;
@@ -49,6 +71,10 @@ protected:
 
 private:
     QComboBox *list() const;
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ListEntry m_entry;
+#endif
 };
 
 // A tab bar whose children are its tabs alone. Qt's own (QAccessibleTabBar::childCount)

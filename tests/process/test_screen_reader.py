@@ -40,16 +40,6 @@ def appeal_openings():
 
 APPEALS = appeal_openings()
 
-
-def orca_version():
-    """Orca's major version: 43 on Debian 12, 48 on Debian 13."""
-    said = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
-    found = re.search(r"(\d+)\.\d+", said)
-    return int(found.group(1)) if found else 0
-
-
-ORCA_VERSION = orca_version()
-
 STEPS = [
     ("start", [], ["Velarune v1.0 frame"]),
     ("a refused character", ["1"], ["Please Enter only Letters"]),
@@ -69,7 +59,9 @@ STEPS = [
     ("an arrow after the letter", ["Down"], ["April"]),
     ("back by an arrow", ["Up"], ["March"]),
     ("and once more", ["Up"], ["February"]),
-    ("where am I in the month list says its entry", ["KP_Enter"], ["Month combo box", "=February."]),
+    # Orca 48 is on the list's chosen entry, where its news of the entry left it.
+    ("where am I in the month list says its entry", ["KP_Enter"],
+     [("Month combo box", "=February list item."), ("=February.", "2 of 12")]),
     ("Tab to the day", ["Tab"], ["Day combo box", "1"]),
     ("a day picked by arrow", ["Down"], ["2"]),
     ("a day picked by its digit", ["2"], ["=20"]),
@@ -78,8 +70,10 @@ STEPS = [
     ("and the next", ["Down"], ["=2"]),
     ("Tab to the year", ["Tab"], ["Year combo box", "1901"]),
     ("Tab to the button", ["Tab"], [f"Get My Color Tarot Reading {PUSH_BUTTON}"]),
+    # Orca 48 says a panel's name, then its labels, where Orca 43 says "panel".
     ("the reading opened by Space, its sign said", ["space", "window"],
-     ["Your reading for Aquarius panel", "About Your Sun Sign page tab"]),
+     [("Your reading for Aquarius panel", "Your reading for Aquarius Ruling Planet: Saturn"),
+      "About Your Sun Sign page tab"]),
     ("the next tab", ["Right"], ["About Your Tarot Card page tab"]),
     ("the tab before", ["Left"], ["About Your Sun Sign page tab"]),
     ("where am I on a tab counts three", ["KP_Enter"], ["1 of 3"]),
@@ -97,12 +91,15 @@ STEPS = [
     ("the last line of a pane", ["End"], ["better place for all."]),
     ("Ctrl let go", ["release Control_L"], []),
     ("Tab to Negative Traits", ["Tab"], ["Negative Traits"]),
-    ("the next page, its first value", ["ctrl+Tab"], ["About Your Tarot Card panel", "Tarot Card: "]),
+    ("the next page, its first value", ["ctrl+Tab"],
+     [("About Your Tarot Card panel", "About Your Tarot Card Tarot Card: The Star"),
+      "Tarot Card: "]),
     *[(f"Tab to {said}", ["Tab"], [said]) for said in (
         "Color Associated with Tarot Card: ", "KeyWords: ", "More About The Tarot Card",
         "More About The Associated Color")],
     ("the last page, its first value", ["ctrl+Tab"],
-     ["More About Ruling Planet & Element panel", "Element: Air"]),
+     [("More About Ruling Planet & Element panel", "More About Ruling Planet & Element Tarot Card"),
+      "Element: Air"]),
     *[(f"Tab to {said}", ["Tab"], [said]) for said in (
         "Tarot Card: ", "Color: ", "Tarot Card: ", "Color: ", "Ruling Planet: Saturn",
         "KeyWords: ", "More About The Ruling Planet's Tarot Card",
@@ -289,7 +286,8 @@ class ScreenReader(ProgramTestCase):
         """Where in the utterance, from begin, the word is said, and its length; -1 if not."""
         for option in word if isinstance(word, tuple) else (word,):
             if option.startswith("="):
-                if begin == 0 and utterance.strip() == option[1:]:
+                # Orca 48 ends what it says with a full stop where Orca 43 did not.
+                if begin == 0 and utterance.strip() in (option[1:], option[1:] + "."):
                     return 0, len(utterance)
             elif (place := utterance.find(option, begin)) >= 0:
                 return place, len(option)
@@ -333,8 +331,6 @@ class ScreenReader(ProgramTestCase):
         else:
             self.desktop.type(key)
 
-    @unittest.skipIf(ORCA_VERSION >= 48, "Orca 48 hears a closed list's new entry only from "
-                     "the list's popup, which the program keeps quiet: not mended yet")
     def test_main_flow_is_spoken(self):
         self.browser_that_records()
         self.start_orca()
