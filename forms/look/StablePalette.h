@@ -16,8 +16,9 @@
 // therefore paint with one shared palette of the same colours, and the pictures drawn for
 // the last window serve the next.
 // From Qt 6.6 on the keys go with their pictures, but a new window's pictures still
-// fill the cache up to its limit and push out the ones in use, so this stays until Qt
-// keys those pictures by colour.
+// fill the cache up to its limit and push out the ones in use: measured with Qt 6.8.2
+// (bench_memory, offscreen), 1000 readings without this grow the heap from 7.9 to
+// 18.8 MiB; with it, it stays at 6.9 MiB. It stays until Qt keys those pictures by colour.
 
 // The shared palette with the colours of `palette` (and its current colour group). Only
 // the last few sets of colours are kept: the program paints with a handful.
