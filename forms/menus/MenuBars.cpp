@@ -53,8 +53,9 @@ QAction *addRow(QMenuBar *bar, QMenu *&menu, const MenuItem &item)
     case MenuRow::Menu:
         menu = bar->addMenu(caption);
         menu->setObjectName(QLatin1String(item.name));
-        // Opened, it is said by name ("File menu"): Qt 6.4 names a menu by its window
-        // title, which a menu of a menu bar does not have.
+        // Named by its caption for assistive technology that asks: Qt names a menu by its
+        // window title, which a menu of a menu bar does not have. Opened, Orca (43 and 48)
+        // still says only its first item: Qt gives it no role that Orca names.
         menu->setAccessibleName(shownCaption(caption));
         return menu->menuAction();
     case MenuRow::Command:
