@@ -119,6 +119,7 @@ private slots:
     void controlReads();
     void listTellsEveryChange_data();
     void listTellsEveryChange();
+    void nameBoxToldFocusedBeforeItsSelection();
     void listEntryIsSelectedOnlyWithTheFocus_data();
     void listEntryIsSelectedOnlyWithTheFocus();
     void paneGivesWordsAndLines_data();
@@ -262,6 +263,26 @@ void TestAccessibility::listTellsEveryChange()
     QCOMPARE(entriesTold(list), entries);
     QCOMPARE(faceOf(box)->textInterface()->text(0, -1), box->currentText());
     QCOMPARE(toldOfHiddenLists(), 0);
+}
+
+// Tab into the name box selects the name: a screen reader told of the selection first
+// follows the caret in and never says which box it is in.
+void TestAccessibility::nameBoxToldFocusedBeforeItsSelection()
+{
+    QWidget *input = showWindow(QStringLiteral("input"));
+    auto *name = Kit::child<QLineEdit>(input, "txtName");
+    QVERIFY(name);
+    name->setText(QStringLiteral("ANA"));
+    Kit::child(input, "cmdCalculate")->setFocus();
+    told().clear();
+    name->setFocus(Qt::TabFocusReason);
+    QVERIFY(name->hasSelectedText());
+    QList<QAccessible::Event> news;
+    for (const Told &event : std::as_const(told()))
+        if (event.control == QLatin1String("txtName"))
+            news << event.type;
+    QVERIFY(news.contains(QAccessible::TextSelectionChanged));
+    QCOMPARE(news.value(0), QAccessible::Focus);
 }
 
 void TestAccessibility::listEntryIsSelectedOnlyWithTheFocus_data()

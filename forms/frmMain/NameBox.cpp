@@ -1,6 +1,7 @@
 #include "forms/frmMain/NameBox.h"
 #include "forms/frmMain/NameFilter.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -40,6 +41,16 @@ bool NameBox::typeIn(QStringView text)
 void NameBox::pasteFrom(QClipboard::Mode mode)
 {
     enter(QGuiApplication::clipboard()->text(mode));
+}
+
+void NameBox::focusInEvent(QFocusEvent *event)
+{
+    // Tab selects the name on the way in, and Qt tells of the selection before it tells of
+    // the focus; Orca 48 that takes in the selection first follows the caret into the box
+    // and never says which box it is ("Name text"). The focus is told first here too.
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+    QLineEdit::focusInEvent(event);
 }
 
 void NameBox::keyPressEvent(QKeyEvent *event)
