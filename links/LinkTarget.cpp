@@ -1,13 +1,11 @@
 #include "links/LinkTarget.h"
 #include "links/Addresses.h"
+#include "system/Logging.h"
 
 #include <QDesktopServices>
-#include <QLoggingCategory>
 #include <QUrl>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcLinks, "velarune.links")
 
 struct LinkRow {
     LinkTarget target;

@@ -1,11 +1,7 @@
 #include "reading/Content.h"
+#include "reading/Logging.h"
 
 #include <QFile>
-#include <QLoggingCategory>
-
-namespace {
-Q_LOGGING_CATEGORY(lcResources, "velarune.resources")
-}
 
 QString contentText(const QString &name)
 {

@@ -1,11 +1,8 @@
+#include "reading/Logging.h"
 #include "reading/PictureList.h"
 #include "reading/tables/PictureKeys.h"
 
-#include <QLoggingCategory>
-
 namespace {
-
-Q_LOGGING_CATEGORY(lcResources, "velarune.resources")
 
 // The stored sizes of each picture, as Qt names high-DPI files: "aries@2x.jpg".
 struct Variant {

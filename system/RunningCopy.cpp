@@ -1,15 +1,13 @@
+#include "system/Logging.h"
 #include "system/RunningCopy.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <unistd.h>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcLock, "velarune.lock")
 
 QString privateFolder()
 {

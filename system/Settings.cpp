@@ -1,11 +1,9 @@
+#include "system/Logging.h"
 #include "system/Settings.h"
 
-#include <QLoggingCategory>
 #include <QSettings>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcSettings, "velarune.settings")
 
 QSettings store()
 {

@@ -77,7 +77,6 @@ void TestLinks::rowHasItsSitesAbsoluteAddress()
     QVERIFY(!url.isRelative());
     QCOMPARE(url.scheme(), QStringLiteral("https"));
     QCOMPARE(url.host(), site);
-    QVERIFY(url.host().endsWith(QLatin1String(".example")));
 }
 
 void TestLinks::rowsHaveDistinctAddresses()

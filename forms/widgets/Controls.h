@@ -7,7 +7,7 @@ class QWidget;
 
 // Small helpers for building a window's controls.
 
-// Gives a control its design-time name, by which tests and the window find it again.
+// Gives a control its design-time name, by which tests find it again.
 template<typename Widget>
 Widget *named(Widget *widget, const char *name)
 {

@@ -1,0 +1,3 @@
+#include "reading/Logging.h"
+
+Q_LOGGING_CATEGORY(lcResources, "velarune.resources")
