@@ -36,10 +36,15 @@ inline void click(QObject *window, const char *button)
 inline void askForReading(const QString &name, int month, int day, int year)
 {
     frmMain *input = inputWindow();
-    child<QLineEdit>(input, "txtName")->setText(name);
-    child<QComboBox>(input, "cboMonth")->setCurrentIndex(month - 1);
-    child<QComboBox>(input, "cboDate")->setCurrentIndex(day - 1);
-    child<QComboBox>(input, "cboYear")->setCurrentText(QString::number(year));
+    auto *nameBox = child<QLineEdit>(input, "txtName");
+    auto *months = child<QComboBox>(input, "cboMonth");
+    auto *days = child<QComboBox>(input, "cboDate");
+    auto *years = child<QComboBox>(input, "cboYear");
+    QVERIFY2(nameBox && months && days && years, "the input window's name box and lists");
+    nameBox->setText(name);
+    months->setCurrentIndex(month - 1);
+    days->setCurrentIndex(day - 1);
+    years->setCurrentText(QString::number(year));
     Kit::click(input, "cmdCalculate");
 }
 
