@@ -8,13 +8,6 @@ class QComboBox;
 class QStackedWidget;
 class QTabBar;
 
-// A pick-only list (the date lists): known by its own name, its chosen entry readable
-// as its text, and selected while the list has the focus. Each change of the entry is
-// told as a change of that text: Qt names a list by its entry on Linux
-// (QAccessibleComboBox::text, still so in Qt 6.12 dev), so "Month" would never be said,
-// and Qt 6.4 offers no selection interface through which a screen reader would look for
-// the newly chosen entry of a list that is not open (Qt 6.5 brought
-// QAccessibleSelectionInterface, which the list's popup view gives).
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 // A pick-only list's entry as Orca 48 (Debian 13) looks for it: the "valuetext" attribute
 // says a closed list's entry, and a new entry is heard as the list's one selected item,
@@ -45,6 +38,13 @@ private:
 };
 #endif
 
+// A pick-only list (the date lists): known by its own name, its chosen entry readable
+// as its text, and selected while the list has the focus. Each change of the entry is
+// told as a change of that text: Qt names a list by its entry on Linux
+// (QAccessibleComboBox::text, still so in Qt 6.12 dev), so "Month" would never be said,
+// and Qt 6.4 offers no selection interface through which a screen reader would look for
+// the newly chosen entry of a list that is not open (Qt 6.5 brought
+// QAccessibleSelectionInterface, which the list's popup view gives).
 class AccessibleList : public AccessibleText
 {
 public:

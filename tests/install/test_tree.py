@@ -4,8 +4,8 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from installed import (APP_ID, APPSTREAM_OVERRIDES, BUILD_DIR, CMAKE, DESKTOP_ENTRY, METAINFO, PROGRAM,
-                       PROJECT_VERSION, REQUIRED_ICON_SIZE, desktop_entry, expected_files,
+from installed import (APP_ID, APPSTREAM_OVERRIDES, BUILD_DIR, CMAKE, DESKTOP_ENTRY, METAINFO,
+                       PROGRAM, PROJECT_VERSION, REQUIRED_ICON_SIZE, desktop_entry, expected_files,
                        icon_path, metainfo, png_size, run, source_icons)
 
 
