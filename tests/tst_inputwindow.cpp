@@ -7,6 +7,7 @@
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/WindowCleanup.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QFrame>
 #include <QLabel>
@@ -34,6 +35,7 @@ private slots:
     void controlHasItsLook_data();
     void controlHasItsLook();
     void listsOpenOnFirstEntries();
+    void openedListShowsTheEntryPickedWhileClosed();
     void focusStartsInNameAndFollowsTabOrder();
     void fieldsAreNamedForScreenReaders();
 
@@ -244,6 +246,23 @@ void TestInputWindow::controlHasItsLook()
     QCOMPARE(widget->font().bold(), bold);
     QVERIFY(QFontInfo(widget->font()).family().contains(QLatin1String("Verdana"))
             || QFontInfo(widget->font()).family().contains(QLatin1String("DejaVu Sans")));
+}
+
+// Picked by keys while closed, the entry is the one the opened list stands on and shows
+// chosen, whatever the list told or kept quiet about while it was closed.
+void TestInputWindow::openedListShowsTheEntryPickedWhileClosed()
+{
+    auto *month = control<QComboBox>("cboMonth");
+    month->setFocus();
+    QTest::keyClick(month, Qt::Key_Down);
+    QTest::keyClicks(month, QStringLiteral("m"));
+    QCOMPARE(month->currentText(), QStringLiteral("March"));
+    month->showPopup();
+    QTRY_VERIFY(month->view()->isVisible());
+    const QModelIndex shown = month->view()->currentIndex();
+    QCOMPARE(shown.row(), month->currentIndex());
+    QVERIFY(month->view()->selectionModel()->isSelected(shown));
+    month->hidePopup();
 }
 
 void TestInputWindow::listsOpenOnFirstEntries()
