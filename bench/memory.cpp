@@ -99,7 +99,7 @@ private:
     {
         auto *timeout = new QTimer(qApp);
         timeout->setSingleShot(true);
-        QObject::connect(timeout, &QTimer::timeout, [] {
+        QObject::connect(timeout, &QTimer::timeout, timeout, [] {
             std::fprintf(stderr, "a window was not painted in time\n");
             std::_Exit(1);
         });

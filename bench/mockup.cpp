@@ -21,6 +21,8 @@
 #include <QScreen>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor kTeal(0, 105, 136);
@@ -136,8 +138,8 @@ QLineEdit *addPersonalDetails(QWidget *client)
     name->setFont(uiFont(8.25));
     paint(name, kTeal, Qt::white, true);
     name->setGeometry(twips(1530, 360, 3300, 285));
-    pickList({"January", "February", "March", "April", "May", "June", "July", "August", "September",
-              "October", "November", "December"},
+    pickList({u"January"_s, u"February"_s, u"March"_s, u"April"_s, u"May"_s, u"June"_s, u"July"_s,
+              u"August"_s, u"September"_s, u"October"_s, u"November"_s, u"December"_s},
              frame, twips(1530, 765, 1400, 315));
     pickList(numbers(1, 31), frame, twips(3030, 765, 700, 315));
     pickList(numbers(1901, 2050), frame, twips(3825, 765, 1000, 315));

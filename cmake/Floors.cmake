@@ -3,6 +3,9 @@
 # below: each floor gets a view in the build tree that holds just its own folders, and
 # the views of lower floors come along with the libraries it links. An include that
 # reaches up finds no file, and the build stops there.
+# A floor's sources are found in its folders, not listed: a floor is its folders, so a
+# file is the floor's by where it lies, and no list can leave one out or name one that
+# the view does not hold. CONFIGURE_DEPENDS has a new file found at the next build.
 function(add_floor target)
     cmake_parse_arguments(FLOOR "" "" "FOLDERS;LINKS" ${ARGN})
     set(view ${CMAKE_BINARY_DIR}/floors/${target})

@@ -12,6 +12,8 @@
 #include <QtTest>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(Qt::Key)
 
 namespace {
@@ -307,7 +309,7 @@ void TestAbout::sameContentsAndFocusEachShowing()
         }));
     }
     QCOMPARE(contents.at(1), contents.at(0));
-    QCOMPARE(focused, QStringList({"cmdOK", "cmdOK"}));
+    QCOMPARE(focused, QStringList({u"cmdOK"_s, u"cmdOK"_s}));
     QVERIFY(windows.at(0).isNull() && windows.at(1).isNull()); // each showing loaded afresh
 }
 

@@ -18,6 +18,8 @@
 #include <QtTest>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(QAccessible::Role)
 Q_DECLARE_METATYPE(QAccessible::TextBoundaryType)
 
@@ -233,14 +235,16 @@ void TestAccessibility::listTellsEveryChange_data()
     QTest::addColumn<QStringList>("keys"); // a key name, or characters typed in a row
     QTest::addColumn<QStringList>("entries");
 
-    QTest::newRow("month by arrows") << "cboMonth" << QStringList{"Down", "Down", "Up"}
-                                     << QStringList{"February", "March", "February"};
+    QTest::newRow("month by arrows") << u"cboMonth"_s << QStringList{u"Down"_s, u"Down"_s, u"Up"_s}
+                                     << QStringList{u"February"_s, u"March"_s, u"February"_s};
     QTest::newRow("month by a letter, then arrows")
-        << "cboMonth" << QStringList{"m", "Down", "Up"} << QStringList{"March", "April", "March"};
+        << u"cboMonth"_s << QStringList{u"m"_s, u"Down"_s, u"Up"_s}
+        << QStringList{u"March"_s, u"April"_s, u"March"_s};
     QTest::newRow("day by two digits, then an arrow")
-        << "cboDate" << QStringList{"21", "Down", "Home"} << QStringList{"2", "21", "22", "1"};
-    QTest::newRow("year by its digits")
-        << "cboYear" << QStringList{"1990", "End"} << QStringList{"1902", "1990", "2050"};
+        << u"cboDate"_s << QStringList{u"21"_s, u"Down"_s, u"Home"_s}
+        << QStringList{u"2"_s, u"21"_s, u"22"_s, u"1"_s};
+    QTest::newRow("year by its digits") << u"cboYear"_s << QStringList{u"1990"_s, u"End"_s}
+                                        << QStringList{u"1902"_s, u"1990"_s, u"2050"_s};
 }
 
 void TestAccessibility::listTellsEveryChange()
@@ -292,10 +296,10 @@ void TestAccessibility::listEntryIsSelectedOnlyWithTheFocus_data()
 
     // A screen reader reads the selected text of the controls beside the one it is on:
     // the date lists must not add their entries to the name box's.
-    QTest::newRow("in the name box") << "txtName" << QStringList{"", "", ""};
+    QTest::newRow("in the name box") << u"txtName"_s << QStringList{u""_s, u""_s, u""_s};
     // A new entry that comes selected is spoken.
-    QTest::newRow("in the month list") << "cboMonth" << QStringList{"January", "", ""};
-    QTest::newRow("in the year list") << "cboYear" << QStringList{"", "", "1901"};
+    QTest::newRow("in the month list") << u"cboMonth"_s << QStringList{u"January"_s, u""_s, u""_s};
+    QTest::newRow("in the year list") << u"cboYear"_s << QStringList{u""_s, u""_s, u"1901"_s};
 }
 
 void TestAccessibility::listEntryIsSelectedOnlyWithTheFocus()
@@ -362,8 +366,8 @@ void TestAccessibility::tabListCountsItsTabs()
     QAccessibleInterface *list = faceOf(tabs->tabBar());
     QCOMPARE(list->role(), QAccessible::PageTabList);
     QCOMPARE(list->childCount(), 3);
-    const QStringList names{"About Your Sun Sign", "About Your Tarot Card",
-                            "More About Ruling Planet & Element"};
+    const QStringList names{u"About Your Sun Sign"_s, u"About Your Tarot Card"_s,
+                            u"More About Ruling Planet & Element"_s};
     for (int i = 0; i < list->childCount(); ++i) {
         QAccessibleInterface *tab = list->child(i);
         QCOMPARE(tab->role(), QAccessible::PageTab);
@@ -390,8 +394,8 @@ void TestAccessibility::pagesComeInReadingOrder()
         }
     };
     walk(faceOf(tabs));
-    QCOMPARE(pages, (QStringList{"About Your Sun Sign", "About Your Tarot Card",
-                                 "More About Ruling Planet & Element"}));
+    QCOMPARE(pages, (QStringList{u"About Your Sun Sign"_s, u"About Your Tarot Card"_s,
+                                 u"More About Ruling Planet & Element"_s}));
 }
 
 void TestAccessibility::pageTurnsWithControlPageKeys_data()
@@ -471,7 +475,8 @@ void TestAccessibility::nameRuleHoldsForAccessibleEdits()
         editable->deleteText(0, 1);
     QCOMPARE(box->text(), name);
     QCoreApplication::sendPostedEvents(); // the message comes once the edit is over
-    QCOMPARE(answerer.texts(), refused ? QStringList{"Please Enter only Letters"} : QStringList{});
+    QCOMPARE(answerer.texts(),
+             refused ? QStringList{u"Please Enter only Letters"_s} : QStringList{});
 }
 
 void TestAccessibility::checkBoxTellsWhatItDid_data()
@@ -501,7 +506,7 @@ void TestAccessibility::checkBoxTellsWhatItDid()
         QCoreApplication::sendPostedEvents(); // the news follows the box's own
         // Told once, as the message shows or as it is announced.
         const auto news = std::ranges::count_if(told(), [](const Told &event) {
-            return event.control == "statusMessage";
+            return event.control == u"statusMessage"_s;
         });
         QCOMPARE(news, pageOpens ? 1 : 0); // each tick that opens the page is heard
     }

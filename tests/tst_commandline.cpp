@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kStarts = -1; // no answer: the program starts
@@ -71,31 +73,31 @@ private slots:
             kStarts, {}, {});
         row("no option, no display", {}, none, 1, {}, kNoDisplay);
         row("empty DISPLAY", {}, {QStringLiteral("DISPLAY=")}, 1, {}, kNoDisplay);
-        row("-platform chooses one", {"-platform", "offscreen"}, none, kStarts, {}, {});
-        row("-display names one", {"-display", ":7"}, none, kStarts, {}, {});
-        row("Qt's style is no display", {"-style", "Fusion"}, none, 1, {}, kNoDisplay);
-        row("--help, no display", {"--help"}, none, 0,
-            kUsage + ".*\n  -h, --help .*\n  --help-all .*\n  -v, --version [^\n]*\n", {});
-        row("-h, X11", {"-h"}, x11, 0, kUsage + ".*", {});
-        row("--help hides Qt's options", {"--help"}, x11, 0, "(?!.*--platform).*", {});
-        row("--help-all lists them", {"--help-all"}, none, 0,
-            kUsage + ".*\n  --platform <name\\[:options\\]> .*\n  --style <style> .*", {});
-        row("--version, no display", {"--version"}, none, 0, "Velarune 9\\.8\\.7\n", {});
-        row("-v, X11", {"-v"}, x11, 0, "Velarune 9\\.8\\.7\n", {});
-        row("unknown option", {"--tarot"}, x11, 2, {},
-            "velarune: Unknown option 'tarot'\\.\n" + kUsage + ".*");
-        row("unknown single-dash word", {"-tarot"}, x11, 2, {},
-            "velarune: Unknown option 'tarot'\\.\n" + kUsage + ".*");
-        row("unknown option before --help", {"--tarot", "--help"}, x11, 2, {},
-            "velarune: Unknown option 'tarot'\\.\n" + kUsage + ".*");
-        row("unknown option, no display", {"--tarot"}, none, 2, {},
-            "velarune: Unknown option 'tarot'\\.\n" + kUsage + ".*");
-        row("Qt option without its value", {"-platform"}, x11, 2, {},
-            "velarune: Missing value after '-platform'\\.\n" + kUsage + ".*");
-        row("argument", {"tarot"}, x11, 2, {},
-            "velarune: Unexpected argument 'tarot'\\.\n" + kUsage + ".*");
-        row("argument after --", {"--", "-style"}, x11, 2, {},
-            "velarune: Unexpected argument '-style'\\.\n" + kUsage + ".*");
+        row("-platform chooses one", {u"-platform"_s, u"offscreen"_s}, none, kStarts, {}, {});
+        row("-display names one", {u"-display"_s, u":7"_s}, none, kStarts, {}, {});
+        row("Qt's style is no display", {u"-style"_s, u"Fusion"_s}, none, 1, {}, kNoDisplay);
+        row("--help, no display", {u"--help"_s}, none, 0,
+            kUsage + u".*\n  -h, --help .*\n  --help-all .*\n  -v, --version [^\n]*\n"_s, {});
+        row("-h, X11", {u"-h"_s}, x11, 0, kUsage + u".*"_s, {});
+        row("--help hides Qt's options", {u"--help"_s}, x11, 0, u"(?!.*--platform).*"_s, {});
+        row("--help-all lists them", {u"--help-all"_s}, none, 0,
+            kUsage + u".*\n  --platform <name\\[:options\\]> .*\n  --style <style> .*"_s, {});
+        row("--version, no display", {u"--version"_s}, none, 0, u"Velarune 9\\.8\\.7\n"_s, {});
+        row("-v, X11", {u"-v"_s}, x11, 0, u"Velarune 9\\.8\\.7\n"_s, {});
+        row("unknown option", {u"--tarot"_s}, x11, 2, {},
+            u"velarune: Unknown option 'tarot'\\.\n"_s + kUsage + u".*"_s);
+        row("unknown single-dash word", {u"-tarot"_s}, x11, 2, {},
+            u"velarune: Unknown option 'tarot'\\.\n"_s + kUsage + u".*"_s);
+        row("unknown option before --help", {u"--tarot"_s, u"--help"_s}, x11, 2, {},
+            u"velarune: Unknown option 'tarot'\\.\n"_s + kUsage + u".*"_s);
+        row("unknown option, no display", {u"--tarot"_s}, none, 2, {},
+            u"velarune: Unknown option 'tarot'\\.\n"_s + kUsage + u".*"_s);
+        row("Qt option without its value", {u"-platform"_s}, x11, 2, {},
+            u"velarune: Missing value after '-platform'\\.\n"_s + kUsage + u".*"_s);
+        row("argument", {u"tarot"_s}, x11, 2, {},
+            u"velarune: Unexpected argument 'tarot'\\.\n"_s + kUsage + u".*"_s);
+        row("argument after --", {u"--"_s, u"-style"_s}, x11, 2, {},
+            u"velarune: Unexpected argument '-style'\\.\n"_s + kUsage + u".*"_s);
     }
 
     void answers()
@@ -120,32 +122,32 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         const QStringList lines[] = {
-            {"-platform", "xcb"},
-            {"-platformpluginpath", "/opt/plugins"},
-            {"-platformtheme", "gtk3"},
-            {"-plugin", "evdevtouch"},
-            {"-display", ":0"},
-            {"-name", "tarot"},
-            {"-visual", "0x21"},
-            {"-qwindowgeometry", "640x480+10+10"},
-            {"-geometry", "640x480"},
-            {"-qwindowtitle", "Tarot"},
-            {"-title", "Tarot"},
-            {"-qwindowicon", "tarot"},
-            {"-icon", "tarot"},
-            {"-style", "Fusion"},
-            {"-style=Fusion"},
-            {"-stylesheet", "tarot.qss"},
-            {"-stylesheet=tarot.qss"},
-            {"-session", "1a2b_3c"},
-            {"-qmljsdebugger=port:1234"},
-            {"-reverse"},
-            {"--reverse"},
-            {"-widgetcount"},
-            {"-testability"},
-            {"-nograb"},
-            {"-dograb"},
-            {"-style", "Fusion", "-reverse", "-name", "tarot"},
+            {u"-platform"_s, u"xcb"_s},
+            {u"-platformpluginpath"_s, u"/opt/plugins"_s},
+            {u"-platformtheme"_s, u"gtk3"_s},
+            {u"-plugin"_s, u"evdevtouch"_s},
+            {u"-display"_s, u":0"_s},
+            {u"-name"_s, u"tarot"_s},
+            {u"-visual"_s, u"0x21"_s},
+            {u"-qwindowgeometry"_s, u"640x480+10+10"_s},
+            {u"-geometry"_s, u"640x480"_s},
+            {u"-qwindowtitle"_s, u"Tarot"_s},
+            {u"-title"_s, u"Tarot"_s},
+            {u"-qwindowicon"_s, u"tarot"_s},
+            {u"-icon"_s, u"tarot"_s},
+            {u"-style"_s, u"Fusion"_s},
+            {u"-style=Fusion"_s},
+            {u"-stylesheet"_s, u"tarot.qss"_s},
+            {u"-stylesheet=tarot.qss"_s},
+            {u"-session"_s, u"1a2b_3c"_s},
+            {u"-qmljsdebugger=port:1234"_s},
+            {u"-reverse"_s},
+            {u"--reverse"_s},
+            {u"-widgetcount"_s},
+            {u"-testability"_s},
+            {u"-nograb"_s},
+            {u"-dograb"_s},
+            {u"-style"_s, u"Fusion"_s, u"-reverse"_s, u"-name"_s, u"tarot"_s},
         };
         for (const QStringList &line : lines)
             QTest::newRow(qPrintable(line.join(u' '))) << line;

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 // A step that fails is logged, and the next step runs: the program goes on. Each test
 // makes one real thing fail the way it fails on a desktop, then checks what ran after
 // it and what the log says.
@@ -85,7 +87,7 @@ void TestFailingSteps::initTestCase()
 void TestFailingSteps::init()
 {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       m_folder.filePath(QTest::currentTestFunction()));
+                       m_folder.filePath(QString::fromLatin1(QTest::currentTestFunction())));
     LogLines::lines.clear();
 }
 

@@ -21,6 +21,8 @@
 #include <cmath>
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Set in a child copy of this test: how that copy closes its farewell window.
@@ -244,8 +246,9 @@ void TestFarewell::tabOrderRunsAsDesigned()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, QStringList({"Check1", "Picture1", "txtName", "cmdSubmit", "txtEmail",
-                                   "txtFriendEmail", "txtFriendName", "txtMessage", "cmdClose"}));
+    QCOMPARE(visited, QStringList({u"Check1"_s, u"Picture1"_s, u"txtName"_s, u"cmdSubmit"_s,
+                                   u"txtEmail"_s, u"txtFriendEmail"_s, u"txtFriendName"_s,
+                                   u"txtMessage"_s, u"cmdClose"_s}));
 }
 
 void TestFarewell::appealNumberFollowsTheQuarters_data()
@@ -503,9 +506,12 @@ void TestFarewell::submitSendsEachFieldInItsPlace()
     QCOMPARE(m_pages.urls.size(), 2);
     QCOMPARE(m_pages.urls.at(1), m_pages.urls.at(0));
     const QList<QPair<QString, QString>> expected = {
-        {"taf1", "Ann Reed"},        {"taf2", "ann@mail.example"},
-        {"taf3", "Hello\r\nthere"},  {"taf4", "Bo Lind"},
-        {"taf5", "bo@mail.example"}, {"taf6", QString::fromLatin1(Addresses::kProductSiteAddress)}};
+        {u"taf1"_s, u"Ann Reed"_s},
+        {u"taf2"_s, u"ann@mail.example"_s},
+        {u"taf3"_s, u"Hello\r\nthere"_s},
+        {u"taf4"_s, u"Bo Lind"_s},
+        {u"taf5"_s, u"bo@mail.example"_s},
+        {u"taf6"_s, QString::fromLatin1(Addresses::kProductSiteAddress)}};
     QCOMPARE(QUrlQuery(m_pages.urls.first()).queryItems(QUrl::FullyDecoded), expected);
     for (const auto &field : typed)
         QCOMPARE(shownText(control(field.field)), QString::fromLatin1(field.text));
@@ -518,16 +524,16 @@ void TestFarewell::submitFromTheForm_data()
     QTest::addColumn<QString>("message");     // empty: the referral is sent
     QTest::addColumn<QString>("sentMessage"); // taf3 when sent
 
-    const QStringList filled = {"txtName=Ann", "txtEmail=ann@mail.example", "txtFriendName=Bo",
-                                "txtFriendEmail=bo@mail.example"};
+    const QStringList filled = {u"txtName=Ann"_s, u"txtEmail=ann@mail.example"_s,
+                                u"txtFriendName=Bo"_s, u"txtFriendEmail=bo@mail.example"_s};
     QTest::newRow("untouched form")
         << QStringList() << false << QStringLiteral("Please Enter Proper Email Address")
         << QString();
     QTest::newRow("both e-mails emptied")
-        << QStringList({"txtEmail=", "txtFriendEmail="}) << false
+        << QStringList({u"txtEmail="_s, u"txtFriendEmail="_s}) << false
         << QStringLiteral("Please Enter Distinct Email Addresses") << QString();
     QTest::newRow("addresses differing in case")
-        << filled + QStringList({"txtFriendEmail=ANN@mail.example"}) << false << QString()
+        << filled + QStringList({u"txtFriendEmail=ANN@mail.example"_s}) << false << QString()
         << QStringLiteral("Your Message\r\n");
     QTest::newRow("message untouched")
         << filled << false << QString() << QStringLiteral("Your Message\r\n");
@@ -580,8 +586,8 @@ void TestFarewell::failedSubmitLeavesFieldsAndFocus()
     auto *name = control<QLineEdit>("txtName");
     name->setFocus(Qt::TabFocusReason);
     name->setText(QStringLiteral("Ann "));
-    const QStringList fields = {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail",
-                                "txtMessage"};
+    const QStringList fields = {u"txtName"_s, u"txtEmail"_s, u"txtFriendName"_s,
+                                u"txtFriendEmail"_s, u"txtMessage"_s};
     QStringList before;
     for (const QString &field : fields)
         before << shownText(control(qPrintable(field)));

@@ -18,6 +18,8 @@
 #include <QtTest>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 // The input window: its controls, the name filter, the input check and what the button
 // sets off.
 class TestInputWindow : public QObject
@@ -267,8 +269,9 @@ void TestInputWindow::openedListShowsTheEntryPickedWhileClosed()
 
 void TestInputWindow::listsOpenOnFirstEntries()
 {
-    QStringList months = {"January", "February", "March",     "April",   "May",      "June",
-                          "July",    "August",   "September", "October", "November", "December"};
+    QStringList months = {u"January"_s,   u"February"_s, u"March"_s,    u"April"_s,
+                          u"May"_s,       u"June"_s,     u"July"_s,     u"August"_s,
+                          u"September"_s, u"October"_s,  u"November"_s, u"December"_s};
     QStringList days;
     for (int day = 1; day <= 31; ++day)
         days << QString::number(day);
@@ -393,7 +396,8 @@ void TestInputWindow::nameFilter()
     sendKey(box, key, Qt::KeyboardModifiers(modifiers), typed);
 
     QCOMPARE(box->text(), name);
-    QCOMPARE(answerer.texts(), refused ? QStringList{"Please Enter only Letters"} : QStringList{});
+    QCOMPARE(answerer.texts(),
+             refused ? QStringList{u"Please Enter only Letters"_s} : QStringList{});
     for (const auto &shown : answerer.boxes) {
         QCOMPARE(shown.title, QStringLiteral("Velarune"));
         QCOMPARE(shown.icon, QMessageBox::Information);
@@ -406,7 +410,7 @@ void TestInputWindow::typingLettersAndDigit()
     ModalAnswerer answerer;
     QTest::keyClicks(control("txtName"), QStringLiteral("ab1"));
     QCOMPARE(control<QLineEdit>("txtName")->text(), QStringLiteral("AB"));
-    QCOMPARE(answerer.texts(), QStringList{"Please Enter only Letters"});
+    QCOMPARE(answerer.texts(), QStringList{u"Please Enter only Letters"_s});
 }
 
 const char *TestInputWindow::routeName(Route route)
@@ -572,7 +576,7 @@ void TestInputWindow::megabyteArrivesWithOneMessage()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(box->text(), QStringLiteral("AB ").repeated(pieces));
-    QCOMPARE(answerer.texts(), QStringList{"Please Enter only Letters"});
+    QCOMPARE(answerer.texts(), QStringList{u"Please Enter only Letters"_s});
 }
 
 void TestInputWindow::inputMethodComposing_data()
@@ -584,18 +588,19 @@ void TestInputWindow::inputMethodComposing_data()
     QTest::addColumn<bool>("refused");
 
     const QString acute = QStringLiteral(u"\u00b4");
-    QTest::newRow("composing only") << QStringList{acute} << QStringList{""} << 0 << "AB" << false;
+    QTest::newRow("composing only")
+        << QStringList{acute} << QStringList{u""_s} << 0 << u"AB"_s << false;
     QTest::newRow("dead acute, e")
-        << QStringList{acute, ""} << QStringList{"", QStringLiteral(u"\u00e9")} << 0 << "AB"
-        << true;
+        << QStringList{acute, u""_s} << QStringList{u""_s, QStringLiteral(u"\u00e9")} << 0
+        << u"AB"_s << true;
     QTest::newRow("dead acute, space")
-        << QStringList{acute, ""} << QStringList{"", acute} << 0 << "AB" << true;
+        << QStringList{acute, u""_s} << QStringList{u""_s, acute} << 0 << u"AB"_s << true;
     QTest::newRow("composed plain e")
-        << QStringList{"e", ""} << QStringList{"", "e"} << 0 << "AEB" << false;
+        << QStringList{u"e"_s, u""_s} << QStringList{u""_s, u"e"_s} << 0 << u"AEB"_s << false;
     QTest::newRow("commit while composing on")
-        << QStringList{"k", "k"} << QStringList{"", "a"} << 0 << "AAB" << false;
+        << QStringList{u"k"_s, u"k"_s} << QStringList{u""_s, u"a"_s} << 0 << u"AAB"_s << false;
     QTest::newRow("commit replaces the letter before")
-        << QStringList{""} << QStringList{"x"} << 1 << "XB" << false;
+        << QStringList{u""_s} << QStringList{u"x"_s} << 1 << u"XB"_s << false;
 }
 
 void TestInputWindow::inputMethodComposing()
@@ -618,7 +623,8 @@ void TestInputWindow::inputMethodComposing()
     }
     QCOMPARE(box->text(), name);
     QCoreApplication::sendPostedEvents(); // the message comes once the commit is over
-    QCOMPARE(answerer.texts(), refused ? QStringList{"Please Enter only Letters"} : QStringList{});
+    QCOMPARE(answerer.texts(),
+             refused ? QStringList{u"Please Enter only Letters"_s} : QStringList{});
 }
 
 void TestInputWindow::selectionPaste_data()
@@ -643,7 +649,7 @@ void TestInputWindow::selectionPaste()
     else
         sendKey(box, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier, QString());
     QCOMPARE(box->text(), QStringLiteral("AB"));
-    QCOMPARE(answerer.texts(), QStringList{"Please Enter only Letters"});
+    QCOMPARE(answerer.texts(), QStringList{u"Please Enter only Letters"_s});
 }
 
 void TestInputWindow::inputCheck_data()
@@ -713,7 +719,7 @@ void TestInputWindow::menuItemRunsTheButtonsProcedure_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("refused") << "" << QStringList{"Please Enter  Your Name !"};
+    QTest::newRow("refused") << u""_s << QStringList{u"Please Enter  Your Name !"_s};
     QTest::newRow("used") << "ADA" << QStringList{};
 }
 
@@ -846,7 +852,7 @@ void TestInputWindow::aboutCommandIsModal()
 {
     ModalAnswerer answerer;
     Kit::child<QAction>(input(), "mnuAbout")->trigger();
-    QCOMPARE(answerer.otherModals, QStringList{"frmAbout"});
+    QCOMPARE(answerer.otherModals, QStringList{u"frmAbout"_s});
 }
 
 void TestInputWindow::exitUnloadsAndShowsFarewell()
@@ -861,19 +867,19 @@ void TestInputWindow::exitUnloadsAndShowsFarewell()
 void TestInputWindow::menuBarReadsAsDesigned()
 {
     const QStringList designed = {
-        "mnuFile &File",
-        "mnuMayan Get My &Color Tarot Reading",
-        "mnuSep3 -",
-        "mnuExit E&xit",
-        "mnuHelp &Help",
-        "mnuOnline &Online Help",
-        "mnuVisit &Visit Us Online",
-        "mnuSep1 -",
-        "mnuUpdate Check for Software &Update",
-        "mnuSep2 -",
-        "mnuAbout &About Software",
-        "mnuDonate &Donate",
-        "mnuMakeMoney Make Money &Online",
+        u"mnuFile &File"_s,
+        u"mnuMayan Get My &Color Tarot Reading"_s,
+        u"mnuSep3 -"_s,
+        u"mnuExit E&xit"_s,
+        u"mnuHelp &Help"_s,
+        u"mnuOnline &Online Help"_s,
+        u"mnuVisit &Visit Us Online"_s,
+        u"mnuSep1 -"_s,
+        u"mnuUpdate Check for Software &Update"_s,
+        u"mnuSep2 -"_s,
+        u"mnuAbout &About Software"_s,
+        u"mnuDonate &Donate"_s,
+        u"mnuMakeMoney Make Money &Online"_s,
     };
     QCOMPARE(Kit::menuRows(input()), designed);
 }

@@ -5,12 +5,14 @@
 #include <QtTest>
 #include <set>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(LinkTarget)
 
 namespace {
 
 // Schemes the tests catch, so that nothing ever reaches a real browser.
-const QStringList kCaughtSchemes = {"https", "http", "file", "ftp", "mailto"};
+const QStringList kCaughtSchemes = {u"https"_s, u"http"_s, u"file"_s, u"ftp"_s, u"mailto"_s};
 
 } // namespace
 

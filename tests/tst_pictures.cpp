@@ -5,6 +5,8 @@
 #include <QtTest>
 #include <set>
 
+using namespace Qt::StringLiterals;
+
 // The three built-in picture lists: size, order, format, and that the reading tables
 // use every picture and nothing outside the lists.
 class TestPictures : public QObject
@@ -56,26 +58,27 @@ void TestPictures::listHoldsItsPicturesInOrder_data()
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QSize>("size");
     QTest::newRow("signs")
-        << "IMGSunsignList"
-        << "signs" << QStringList{"aries.jpg",       "taurus.jpg",    "gemini.jpg",   "cancer.jpg",
-                                  "leo.jpg",         "virgo.jpg",     "libra.jpg",    "scorpio.jpg",
-                                  "sagittarius.jpg", "capricorn.jpg", "aquarius.jpg", "pisces.jpg"}
+        << u"IMGSunsignList"_s << u"signs"_s
+        << QStringList{u"aries.jpg"_s,     u"taurus.jpg"_s,   u"gemini.jpg"_s,
+                       u"cancer.jpg"_s,    u"leo.jpg"_s,      u"virgo.jpg"_s,
+                       u"libra.jpg"_s,     u"scorpio.jpg"_s,  u"sagittarius.jpg"_s,
+                       u"capricorn.jpg"_s, u"aquarius.jpg"_s, u"pisces.jpg"_s}
         << QSize(200, 200);
     QTest::newRow("cards")
-        << "ImgTarotCard"
-        << "cards" << QStringList{"death.jpg",         "empress.jpg",    "highpriestess2.jpg",
-                                  "justice.jpg",       "magician.jpg",   "strength.jpg",
-                                  "sun.jpg",           "temperance.jpg", "thechariot.jpg",
-                                  "thedevil.jpg",      "theemperor.jpg", "thehermit.jpg",
-                                  "thehierophant.jpg", "thelovers.jpg",  "themoon.jpg",
-                                  "thestar.jpg",       "tower.jpg",      "wheeloffortune.jpg",
-                                  "world.jpg"}
+        << u"ImgTarotCard"_s << u"cards"_s
+        << QStringList{u"death.jpg"_s,         u"empress.jpg"_s,    u"highpriestess2.jpg"_s,
+                       u"justice.jpg"_s,       u"magician.jpg"_s,   u"strength.jpg"_s,
+                       u"sun.jpg"_s,           u"temperance.jpg"_s, u"thechariot.jpg"_s,
+                       u"thedevil.jpg"_s,      u"theemperor.jpg"_s, u"thehermit.jpg"_s,
+                       u"thehierophant.jpg"_s, u"thelovers.jpg"_s,  u"themoon.jpg"_s,
+                       u"thestar.jpg"_s,       u"tower.jpg"_s,      u"wheeloffortune.jpg"_s,
+                       u"world.jpg"_s}
         << QSize(142, 250);
     QTest::newRow("swatches")
-        << "IMGColor"
-        << "colors" << QStringList{"blue.jpg",   "coral.jpg",     "gold.jpg",   "green.jpg",
-                                   "indigo.jpg", "magenta.jpg",   "olive.jpg",  "orange.jpg",
-                                   "red.jpg",    "turquoise.jpg", "violet.jpg", "yellow.jpg"}
+        << u"IMGColor"_s << u"colors"_s
+        << QStringList{u"blue.jpg"_s,   u"coral.jpg"_s,     u"gold.jpg"_s,   u"green.jpg"_s,
+                       u"indigo.jpg"_s, u"magenta.jpg"_s,   u"olive.jpg"_s,  u"orange.jpg"_s,
+                       u"red.jpg"_s,    u"turquoise.jpg"_s, u"violet.jpg"_s, u"yellow.jpg"_s}
         << QSize(25, 25);
 }
 

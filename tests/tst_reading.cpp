@@ -6,6 +6,18 @@
 
 Q_DECLARE_METATYPE(SunSign)
 
+namespace {
+
+QStringList strings(std::initializer_list<const char *> words)
+{
+    QStringList list;
+    for (const char *word : words)
+        list << QString::fromLatin1(word);
+    return list;
+}
+
+} // namespace
+
 class TestReading : public QObject
 {
     Q_OBJECT
@@ -30,9 +42,11 @@ void TestReading::wholeReadingOfEachSign_data()
     QTest::addColumn<QList<int>>(
         "pictures"); // sign, sign card, its swatch, planet card, its swatch, element swatch
 
-    auto row = [](const char *name, int sign, QStringList profile, QStringList cards,
-                  QStringList element, QList<int> pictures) {
-        QTest::newRow(name) << sign << profile << cards << element << pictures;
+    using Words = std::initializer_list<const char *>;
+    auto row = [](const char *name, int sign, Words profile, Words cards, Words element,
+                  QList<int> pictures) {
+        QTest::newRow(name) << sign << strings(profile) << strings(cards) << strings(element)
+                            << pictures;
     };
     row("Aries", 1, {"Mars", "Fire", "9", "Tuesday", "Leo and Sagittarius", "Diamond"},
         {"The Emperor", "Red", "Tower", "Red"}, {"Wands", "Red"}, {1, 11, 9, 17, 9, 9});

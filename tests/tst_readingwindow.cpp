@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 // The reading window: its pages as laid out, and what a reading writes into them.
 class TestReadingWindow : public QObject
 {
@@ -120,7 +122,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-            seen << m_names.value(watched) + (event->type() == QEvent::Show ? " shown" : " hidden");
+            seen << m_names.value(watched)
+                        + (event->type() == QEvent::Show ? u" shown"_s : u" hidden"_s);
         return false;
     }
 
@@ -147,39 +150,39 @@ QList<ExpectedSlot> aries()
 {
     const QString red = contentText(QStringLiteral("colors/red"));
     return {
-        {"lblYourSunSign", "Aries", nullptr, 0},
-        {"lblRP", "Mars", nullptr, 0},
-        {"lblElement", "Fire", nullptr, 0},
-        {"lblLN", "9", nullptr, 0},
-        {"lblLD", "Tuesday", nullptr, 0},
-        {"lblComp", "Leo and Sagittarius", nullptr, 0},
-        {"lblBS", "Diamond", nullptr, 0},
+        {"lblYourSunSign", u"Aries"_s, nullptr, 0},
+        {"lblRP", u"Mars"_s, nullptr, 0},
+        {"lblElement", u"Fire"_s, nullptr, 0},
+        {"lblLN", u"9"_s, nullptr, 0},
+        {"lblLD", u"Tuesday"_s, nullptr, 0},
+        {"lblComp", u"Leo and Sagittarius"_s, nullptr, 0},
+        {"lblBS", u"Diamond"_s, nullptr, 0},
         {"txtPT", contentText(QStringLiteral("traits/aries-positive")), nullptr, 0},
         {"txtNT", contentText(QStringLiteral("traits/aries-negative")), nullptr, 0},
-        {"picSunSign", "Aries", "sign", 1},
-        {"lblTC", "The Emperor", nullptr, 0},
-        {"picTarotCard", "The Emperor", "card", 11},
+        {"picSunSign", u"Aries"_s, "sign", 1},
+        {"lblTC", u"The Emperor"_s, nullptr, 0},
+        {"picTarotCard", u"The Emperor"_s, "card", 11},
         {"txtAboutTC", contentText(QStringLiteral("cards/theemperor")), nullptr, 0},
         {"lblTKeywords",
-         "Solid Foundation, Father-figure, Authority, Confident, Discipline, Control, Reason.",
+         u"Solid Foundation, Father-figure, Authority, Confident, Discipline, Control, Reason."_s,
          nullptr, 0},
-        {"lblTColor", "Red", nullptr, 0},
+        {"lblTColor", u"Red"_s, nullptr, 0},
         {"txtAboutTColor", red, nullptr, 0},
-        {"picTarotCardColor", "Red", "colour", 9},
-        {"lblYourElement", "Fire", nullptr, 0},
-        {"lblYourTC", "Wands", nullptr, 0},
-        {"lblYourColor", "Red", nullptr, 0},
-        {"picElementColor", "Red", "colour", 9},
-        {"lblRRP", "Mars", nullptr, 0},
-        {"lblRTC", "Tower", nullptr, 0},
-        {"picRPTarotCard", "Tower", "card", 17},
+        {"picTarotCardColor", u"Red"_s, "colour", 9},
+        {"lblYourElement", u"Fire"_s, nullptr, 0},
+        {"lblYourTC", u"Wands"_s, nullptr, 0},
+        {"lblYourColor", u"Red"_s, nullptr, 0},
+        {"picElementColor", u"Red"_s, "colour", 9},
+        {"lblRRP", u"Mars"_s, nullptr, 0},
+        {"lblRTC", u"Tower"_s, nullptr, 0},
+        {"picRPTarotCard", u"Tower"_s, "card", 17},
         {"txtRTCAbout", contentText(QStringLiteral("cards/tower")), nullptr, 0},
         {"lblRKeywords",
-         "Shaken Foundation, Sudden Changes, Downfall, Release, Destruction, Upheaval, Revelation.",
+         u"Shaken Foundation, Sudden Changes, Downfall, Release, Destruction, Upheaval, Revelation."_s,
          nullptr, 0},
         {"txtRCAbout", red, nullptr, 0},
-        {"lblRC", "Red", nullptr, 0},
-        {"picRPColor", "Red", "colour", 9},
+        {"lblRC", u"Red"_s, nullptr, 0},
+        {"picRPColor", u"Red"_s, "colour", 9},
     };
 }
 
@@ -417,10 +420,10 @@ void TestReadingWindow::tabsReadAsDesigned()
     auto *tabs = control<QTabWidget>("SSTab1");
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->currentIndex(), 0);
-    const QStringList captions = {"&About Your Sun Sign", "About Your Tarot Card",
-                                  "More About Ruling Planet && Element"};
+    const QStringList captions = {u"&About Your Sun Sign"_s, u"About Your Tarot Card"_s,
+                                  u"More About Ruling Planet && Element"_s};
     const QList<QKeySequence> accessKeys = {QKeySequence(Qt::ALT | Qt::Key_A), {}, {}};
-    const QList<QStringList> frames = {{"Frame6"}, {"Frame3"}, {"Frame1", "Frame2"}};
+    const QList<QStringList> frames = {{u"Frame6"_s}, {u"Frame3"_s}, {u"Frame1"_s, u"Frame2"_s}};
     for (int tab = 0; tab < tabs->count(); ++tab) {
         QCOMPARE(tabs->tabText(tab), captions[tab]);
         QCOMPARE(QKeySequence::mnemonic(tabs->tabText(tab)), accessKeys[tab]);
@@ -640,8 +643,8 @@ void TestReadingWindow::leavingSwitchesWindowsInOrder_data()
     QTest::addColumn<int>("leave");
     QTest::addColumn<QStringList>("switches");
 
-    const QStringList back{"input shown", "reading hidden"};
-    const QStringList exit{"reading hidden", "farewell shown"};
+    const QStringList back{u"input shown"_s, u"reading hidden"_s};
+    const QStringList exit{u"reading hidden"_s, u"farewell shown"_s};
     QTest::newRow("Back button") << int(Leave::BackButton) << back;
     QTest::newRow("File > Back") << int(Leave::BackMenu) << back;
     QTest::newRow("Exit button") << int(Leave::ExitButton) << exit;
@@ -788,26 +791,26 @@ void TestReadingWindow::aboutCommandIsModal()
 {
     ModalAnswerer answerer;
     Kit::child<QAction>(display(), "mnuAbout")->trigger();
-    QCOMPARE(answerer.otherModals, QStringList{"frmAbout"});
+    QCOMPARE(answerer.otherModals, QStringList{u"frmAbout"_s});
     QVERIFY(Kit::loaded<frmDisplay>());
 }
 
 void TestReadingWindow::menuBarReadsAsDesigned()
 {
     const QStringList designed = {
-        "mnuFile &File",
-        "mnuBack &Back",
-        "mnuSep1 -",
-        "mnuExit E&xit",
-        "mnuHelp &Help",
-        "mnuOnline &Online Help",
-        "mnuVisit &Visit Us Online",
-        "mnuSep2 -",
-        "mnuUpdate Check for Software &Update",
-        "mnuSep3 -",
-        "mnuAbout &About Software",
-        "mnuDonate &Donate",
-        "mnuMakeMoney Make Money &Online",
+        u"mnuFile &File"_s,
+        u"mnuBack &Back"_s,
+        u"mnuSep1 -"_s,
+        u"mnuExit E&xit"_s,
+        u"mnuHelp &Help"_s,
+        u"mnuOnline &Online Help"_s,
+        u"mnuVisit &Visit Us Online"_s,
+        u"mnuSep2 -"_s,
+        u"mnuUpdate Check for Software &Update"_s,
+        u"mnuSep3 -"_s,
+        u"mnuAbout &About Software"_s,
+        u"mnuDonate &Donate"_s,
+        u"mnuMakeMoney Make Money &Online"_s,
     };
     QCOMPARE(Kit::menuRows(display()), designed);
     QVERIFY(!Kit::child<QAction>(display(), "mnuMakeMoney")->isEnabled());

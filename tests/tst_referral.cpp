@@ -6,6 +6,8 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace modTellAFriend;
 
 Q_DECLARE_METATYPE(ReferralFields)
@@ -52,12 +54,12 @@ QList<QPair<QString, QString>> serverReadQuery(const QUrl &url)
 
 QList<QPair<QString, QString>> expectedQuery(const ReferralFields &values)
 {
-    return {{"taf1", values.senderName},
-            {"taf2", values.senderEmail},
-            {"taf3", values.message},
-            {"taf4", values.friendName},
-            {"taf5", values.friendEmail},
-            {"taf6", QString::fromLatin1(Addresses::kProductSiteAddress)}};
+    return {{u"taf1"_s, values.senderName},
+            {u"taf2"_s, values.senderEmail},
+            {u"taf3"_s, values.message},
+            {u"taf4"_s, values.friendName},
+            {u"taf5"_s, values.friendEmail},
+            {u"taf6"_s, QString::fromLatin1(Addresses::kProductSiteAddress)}};
 }
 
 // What the user is told of a submission of `typed` values, in order.
@@ -124,7 +126,7 @@ void TestReferral::outerSpacesOnly_data()
     QTest::newRow("space after a line break")
         << QStringLiteral("Hi\r\n ") << QStringLiteral("Hi\r\n");
     QTest::newRow("no-break space stays")
-        << QString(QChar(0xA0)) + "Ann" << QString(QChar(0xA0)) + "Ann";
+        << QString(QChar(0xA0)) + u"Ann"_s << QString(QChar(0xA0)) + u"Ann"_s;
 }
 
 void TestReferral::outerSpacesOnly()
@@ -145,71 +147,71 @@ void TestReferral::submitShowsFirstFailingCheck_data()
 
     QTest::newRow("untouched form") << untouchedForm() << proper;
     f = untouchedForm();
-    f.senderEmail = f.friendEmail = "";
+    f.senderEmail = f.friendEmail = u""_s;
     QTest::newRow("both e-mails emptied") << f << distinct;
     f = filledForm();
-    f.senderEmail = "  ";
-    f.friendEmail = " ";
+    f.senderEmail = u"  "_s;
+    f.friendEmail = u" "_s;
     QTest::newRow("both e-mails only spaces") << f << distinct;
     f = filledForm();
-    f.friendEmail = " ann@mail.example ";
+    f.friendEmail = u" ann@mail.example "_s;
     QTest::newRow("same e-mail, outer spaces aside") << f << distinct;
     f = filledForm();
-    f.friendEmail = "ANN@mail.example";
+    f.friendEmail = u"ANN@mail.example"_s;
     QTest::newRow("e-mails differing in case only") << f << QString();
     f = filledForm();
-    f.senderEmail = "ann@mailexample";
+    f.senderEmail = u"ann@mailexample"_s;
     QTest::newRow("sender e-mail without dot") << f << proper;
     f = filledForm();
-    f.friendEmail = "bo.mail.example";
+    f.friendEmail = u"bo.mail.example"_s;
     QTest::newRow("friend e-mail without @") << f << proper;
     f = filledForm();
-    f.senderEmail = "";
+    f.senderEmail = u""_s;
     QTest::newRow("sender e-mail empty") << f << proper;
     f = filledForm();
-    f.friendEmail = "Friend's Email Address";
+    f.friendEmail = u"Friend's Email Address"_s;
     QTest::newRow("friend e-mail untouched") << f << proper;
     f = filledForm();
-    f.senderName = "Your Name";
+    f.senderName = u"Your Name"_s;
     QTest::newRow("sender name untouched") << f << QStringLiteral("Please Enter Your Name");
     f = filledForm();
-    f.senderName = "   Your Name ";
+    f.senderName = u"   Your Name "_s;
     QTest::newRow("sender name placeholder in spaces")
         << f << QStringLiteral("Please Enter Your Name");
     f = filledForm();
-    f.senderName = "   ";
+    f.senderName = u"   "_s;
     QTest::newRow("sender name only spaces") << f << QStringLiteral("Please Enter Your Name");
     f = filledForm();
-    f.senderName = "your name";
+    f.senderName = u"your name"_s;
     QTest::newRow("placeholder in other case counts as a name") << f << QString();
     f = filledForm();
-    f.message = "Your Message";
+    f.message = u"Your Message"_s;
     QTest::newRow("message emptied and left") << f << QStringLiteral("Please Enter Your Message");
     f = filledForm();
-    f.message = "";
+    f.message = u""_s;
     QTest::newRow("message empty") << f << QStringLiteral("Please Enter Your Message");
     f = filledForm();
     f.message = kUntouchedMessage;
     QTest::newRow("message untouched") << f << QString();
     f = filledForm();
-    f.friendName = "Friend's Name";
+    f.friendName = u"Friend's Name"_s;
     QTest::newRow("friend name untouched")
         << f << QStringLiteral("Please Enter Your Friend's Name");
     f = filledForm();
-    f.friendName = "";
+    f.friendName = u""_s;
     QTest::newRow("friend name empty") << f << QStringLiteral("Please Enter Your Friend's Name");
     f = filledForm();
-    f.senderName = "";
-    f.message = "";
+    f.senderName = u""_s;
+    f.message = u""_s;
     QTest::newRow("name is checked before message")
         << f << QStringLiteral("Please Enter Your Name");
     f = filledForm();
-    f.message = "";
-    f.friendName = "";
+    f.message = u""_s;
+    f.friendName = u""_s;
     QTest::newRow("message is checked before friend's name")
         << f << QStringLiteral("Please Enter Your Message");
     f = filledForm();
-    f.senderName = "";
+    f.senderName = u""_s;
     f.friendEmail = f.senderEmail;
     QTest::newRow("e-mail checks come before the name") << f << distinct;
     QTest::newRow("everything filled in") << filledForm() << QString();
@@ -236,14 +238,14 @@ void TestReferral::submitShowsFirstFailingCheck()
 // call missing, so its two e-mail messages never come up from the button.
 void TestReferral::submitNeverAsksForAnEmailItsOwnChecksRejected()
 {
-    const QStringList addresses = {"",
-                                   "   ",
-                                   "Your Email Address",
-                                   "Friend's Email Address",
-                                   " ann@mail.example ",
-                                   "bo@mail.example",
-                                   "ann@mail",
-                                   "ann.mail"};
+    const QStringList addresses = {u""_s,
+                                   u"   "_s,
+                                   u"Your Email Address"_s,
+                                   u"Friend's Email Address"_s,
+                                   u" ann@mail.example "_s,
+                                   u"bo@mail.example"_s,
+                                   u"ann@mail"_s,
+                                   u"ann.mail"_s};
     int sent = 0;
     for (const QString &sender : addresses) {
         for (const QString &friendAddress : addresses) {
@@ -254,7 +256,7 @@ void TestReferral::submitNeverAsksForAnEmailItsOwnChecksRejected()
             for (const QString &text : seen) {
                 QVERIFY2(text != QLatin1String("Please Enter Your Email")
                              && text != QLatin1String("Please Enter Your Friend's Email"),
-                         qPrintable(sender + " / " + friendAddress));
+                         qPrintable(sender + u" / "_s + friendAddress));
             }
             sent += seen.isEmpty() ? 1 : 0;
         }
@@ -286,30 +288,30 @@ void TestReferral::sendReferralChecksInOrder_data()
     QTest::newRow("all placeholders")
         << untouchedForm() << QStringLiteral("Please Enter Your Name");
     f = filledForm();
-    f.senderEmail = "Your Email Address";
+    f.senderEmail = u"Your Email Address"_s;
     QTest::newRow("sender e-mail placeholder") << f << QStringLiteral("Please Enter Your Email");
     f = filledForm();
-    f.senderEmail = "";
+    f.senderEmail = u""_s;
     QTest::newRow("sender e-mail empty") << f << QStringLiteral("Please Enter Your Email");
     f = filledForm();
-    f.message = "  Your Message  ";
+    f.message = u"  Your Message  "_s;
     QTest::newRow("message placeholder in spaces")
         << f << QStringLiteral("Please Enter Your Message");
     f = filledForm();
-    f.friendName = "Friend's Name";
+    f.friendName = u"Friend's Name"_s;
     QTest::newRow("friend's name placeholder")
         << f << QStringLiteral("Please Enter Your Friend's Name");
     f = filledForm();
-    f.friendEmail = "Friend's Email Address";
+    f.friendEmail = u"Friend's Email Address"_s;
     QTest::newRow("friend e-mail placeholder")
         << f << QStringLiteral("Please Enter Your Friend's Email");
     f = filledForm();
-    f.friendEmail = " ";
+    f.friendEmail = u" "_s;
     QTest::newRow("friend e-mail only a space")
         << f << QStringLiteral("Please Enter Your Friend's Email");
     f = filledForm();
-    f.senderEmail = "Friend's Email Address";
-    f.friendEmail = "Your Email Address";
+    f.senderEmail = u"Friend's Email Address"_s;
+    f.friendEmail = u"Your Email Address"_s;
     QTest::newRow("placeholders swapped are values") << f << QString();
     QTest::newRow("all filled in") << filledForm() << QString();
 }
@@ -336,18 +338,18 @@ void TestReferral::sentAddressCarriesTheTrimmedValues_data()
     auto add = [](const char *name, const ReferralFields &typed) {
         QTest::newRow(name) << typed << withoutOuterSpaces(typed);
     };
-    typed.senderName = "Ann & Bo=friends #1";
-    typed.friendName = "taf6=https://elsewhere.example/&taf7=x";
+    typed.senderName = u"Ann & Bo=friends #1"_s;
+    typed.friendName = u"taf6=https://elsewhere.example/&taf7=x"_s;
     add("ampersand, equals and hash", typed);
     typed = filledForm();
-    typed.senderName = "  C++ fan + friend  ";
-    typed.senderEmail = "ann+tarot@mail.example";
+    typed.senderName = u"  C++ fan + friend  "_s;
+    typed.senderEmail = u"ann+tarot@mail.example"_s;
     add("plus signs and outer spaces", typed);
     typed = filledForm();
     typed.message = kUntouchedMessage;
     add("untouched message with its line break", typed);
     typed = filledForm();
-    typed.message = "Line one\r\nLine two\n\tand a tab? 100% sure; a/b\\c";
+    typed.message = u"Line one\r\nLine two\n\tand a tab? 100% sure; a/b\\c"_s;
     add("line breaks, tab, percent and slashes", typed);
     typed = filledForm();
     typed.senderName = QStringLiteral("Zoë Ångström");
@@ -355,7 +357,7 @@ void TestReferral::sentAddressCarriesTheTrimmedValues_data()
     typed.message = QStringLiteral("Ça va? Grüße — «tarot»");
     add("letters beyond ASCII", typed);
     typed = filledForm();
-    typed.senderName = "%41%2B already encoded?";
+    typed.senderName = u"%41%2B already encoded?"_s;
     add("text that looks encoded", typed);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 // The day each month hands over to its second sign, written from the calendar
 // (1-based days) rather than from the program's own table.
 struct MonthChange {
@@ -58,9 +60,9 @@ private slots:
 
     void ordinalsFollowTheZodiac()
     {
-        const QStringList zodiac = {"Aries",       "Taurus",    "Gemini",   "Cancer",
-                                    "Leo",         "Virgo",     "Libra",    "Scorpio",
-                                    "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+        const QStringList zodiac = {u"Aries"_s,       u"Taurus"_s,    u"Gemini"_s,   u"Cancer"_s,
+                                    u"Leo"_s,         u"Virgo"_s,     u"Libra"_s,    u"Scorpio"_s,
+                                    u"Sagittarius"_s, u"Capricorn"_s, u"Aquarius"_s, u"Pisces"_s};
         for (int i = 1; i <= kSunSignCount; ++i)
             QCOMPARE(displayName(SunSign(i)), zodiac.at(i - 1));
     }
