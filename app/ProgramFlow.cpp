@@ -69,7 +69,7 @@ void ProgramFlow::makeReading(int monthPosition, int dayPosition)
     if (m_lastSign)
         writeReading(reading->readingView(), Reading::of(*m_lastSign), m_pictures);
     reading->show();
-    // The input window goes only once the reading window stands in its place.
+    // Shown before the input window hides, so that the program is never without a window.
     if (m_input)
         m_input->hide();
     loadFarewellWindow()->hide(); // loaded for its load step alone

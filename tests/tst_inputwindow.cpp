@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -70,6 +71,8 @@ private slots:
     void aboutCommandIsModal();
     void exitUnloadsAndShowsFarewell();
     void menuBarReadsAsDesigned();
+    void altClosesAnOpenMenuOnlyWhenPressedInIt_data();
+    void altClosesAnOpenMenuOnlyWhenPressedInIt();
 
 private:
     // The ways text reaches the name box. Typed, one key per character, is what the
@@ -882,6 +885,29 @@ void TestInputWindow::menuBarReadsAsDesigned()
         u"mnuMakeMoney Make Money &Online"_s,
     };
     QCOMPARE(Kit::menuRows(input()), designed);
+}
+
+void TestInputWindow::altClosesAnOpenMenuOnlyWhenPressedInIt_data()
+{
+    QTest::addColumn<bool>("pressedInTheMenu");
+    QTest::newRow("pressed while the menu is open") << true;
+    // A screen reader's bridge holds each key press back until the reader has seen it and
+    // then hands it to the window it was pressed in, while Alt+F's shortcut has already
+    // opened the menu.
+    QTest::newRow("held back from before the menu opened") << false;
+}
+
+void TestInputWindow::altClosesAnOpenMenuOnlyWhenPressedInIt()
+{
+    QFETCH(bool, pressedInTheMenu);
+    frmMain *window = input();
+    QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::AltModifier);
+    auto *menu = Kit::child<QMenu>(window, "mnuFile");
+    QTRY_VERIFY(menu->isVisible());
+    QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(pressedInTheMenu ? menu->windowHandle() : window->windowHandle(),
+                                &alt);
+    QCOMPARE(menu->isVisible(), !pressedInTheMenu);
 }
 
 QTEST_MAIN(TestInputWindow)

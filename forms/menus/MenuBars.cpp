@@ -2,9 +2,12 @@
 #include "forms/menus/SharedCommands.h"
 #include "forms/widgets/Controls.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 
 namespace {
 
@@ -95,6 +98,35 @@ void connectSharedCommands(QMainWindow *window, const MenuCommands &commands)
     commands.mnuMakeMoney->setEnabled(false);
 }
 
+// Alt pressed in an open menu closes it. A screen reader's bridge (Qt's AT-SPI bridge) holds
+// each key press back until the reader has seen it, then hands it to the window it was
+// pressed in; a shortcut does not wait. So Alt+F opens the File menu at once, and the Alt
+// handed on after it would close the menu again. While a menu is open, keys pressed
+// come to the menu's own window: an Alt still aimed at the window below was pressed
+// before the menu opened, and is dropped.
+class LateAltFilter : public QObject
+{
+public:
+    explicit LateAltFilter(QMainWindow *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return event->type() == QEvent::KeyPress
+               && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt
+               && watched == m_window->windowHandle()
+               && qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    }
+
+private:
+    QMainWindow *m_window;
+};
+
 } // namespace
 
 MenuCommands createMenuBar(QMainWindow *window, std::span<const MenuItem> items)
@@ -111,5 +143,6 @@ MenuCommands createMenuBar(QMainWindow *window, std::span<const MenuItem> items)
             commands.*item.command = action;
     }
     connectSharedCommands(window, commands);
+    new LateAltFilter(window);
     return commands;
 }

@@ -61,16 +61,18 @@ void PickList::keyPressEvent(QKeyEvent *event)
         QComboBox::keyPressEvent(event);
         return;
     }
-    // Characters typed in a row search together; a new search starts after the current
-    // entry, so typing the same first letter again moves on.
+    // Characters typed in a row search together, from the current entry on; a new search,
+    // or one letter typed again and again, starts after it and so moves on, as Qt's does.
     const bool inARow = m_sinceTyped.isValid()
                         && m_sinceTyped.elapsed() <= QApplication::keyboardInputInterval();
     m_sinceTyped.start();
     m_typed = inARow ? m_typed + text : text;
-    const int from = inARow ? currentIndex() : currentIndex() + 1;
+    const bool sameLetter = m_typed.count(m_typed.back()) == m_typed.size();
+    const QString sought = sameLetter ? m_typed.left(1) : m_typed;
+    const int from = inARow && !sameLetter ? currentIndex() : currentIndex() + 1;
     for (int step = 0; step < count(); ++step) {
         const int entry = (from + step) % count();
-        if (itemText(entry).startsWith(m_typed, Qt::CaseInsensitive)) {
+        if (itemText(entry).startsWith(sought, Qt::CaseInsensitive)) {
             setCurrentIndex(entry);
             break;
         }
