@@ -502,7 +502,7 @@ void TestAccessibility::checkBoxTellsWhatItDid()
     const QString does = faceOf(box)->text(QAccessible::Description);
     QVERIFY2(does.startsWith(QLatin1String("Opens the home page")), qPrintable(does));
     const QString did =
-        QStringLiteral("The home page opened in your browser; the box is clear again.");
+        QStringLiteral("Your browser was asked to open the home page; the box is clear again.");
     for (int tick = 0; tick < 2; ++tick) {
         told().clear();
         box->click();

@@ -85,11 +85,12 @@ bool movedWithinWindow(const QEvent *event)
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
-// What the check box does, as a screen reader says on reaching it, and what it did.
+// What the check box does, as a screen reader says on reaching it, and what it did: the
+// desktop took the address, which is all the program can know of the browser.
 const QString kCheckDoes = QStringLiteral(
     "Opens the home page of www.quellmoor.example in your browser, and clears itself.");
 const QString kCheckDid =
-    QStringLiteral("The home page opened in your browser; the box is clear again.");
+    QStringLiteral("Your browser was asked to open the home page; the box is clear again.");
 
 // A field that drops its placeholder as it takes the focus changes its text before Qt
 // tells of the focus (QWidget::setFocus sends the focus-in event first, still so in

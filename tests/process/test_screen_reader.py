@@ -124,8 +124,8 @@ STEPS = [
      ["check box not checked", "Opens the home page of www.quellmoor.example"]),
     # What it did is heard at once, each time, without the focus leaving it.
     ("the check box ticked, the home page opened", ["space", "page opened"],
-     ["The home page opened in your browser; the box is clear again."]),
-    ("ticked once more", ["space"], ["The home page opened in your browser"]),
+     ["Your browser was asked to open the home page; the box is clear again."]),
+    ("ticked once more", ["space"], ["Your browser was asked to open the home page"]),
     *[(f"Tab to {said}", ["Tab"], [said]) for said in (
         "Velarune icon image", "Your Name text",
         f"Refer A Friend Now {PUSH_BUTTON}", "Your Email Address text",
