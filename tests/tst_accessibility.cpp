@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -135,7 +134,6 @@ private slots:
     void checkBoxTellsWhatItDid_data();
     void checkBoxTellsWhatItDid();
     void windowLoadedHiddenIsReadAfreshWhenShown();
-    void menusAreNamed();
 };
 
 void TestAccessibility::initTestCase()
@@ -537,16 +535,6 @@ void TestAccessibility::windowLoadedHiddenIsReadAfreshWhenShown()
         QVERIFY2(!seenHidden.contains(QAccessible::uniqueId(face)),
                  qPrintable(control->objectName()));
         QCOMPARE(face->state().invisible, !control->isVisible());
-    }
-}
-
-void TestAccessibility::menusAreNamed()
-{
-    QWidget *input = showWindow(QStringLiteral("input"));
-    for (const auto &[menu, name] : {std::pair{"mnuFile", "File"}, std::pair{"mnuHelp", "Help"}}) {
-        QAccessibleInterface *face = faceOf(Kit::child<QMenu>(input, menu));
-        QCOMPARE(face->role(), QAccessible::PopupMenu);
-        QCOMPARE(face->text(QAccessible::Name), QString::fromLatin1(name));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "forms/widgets/ReadOnlyPane.h"
 #include "forms/look/Twips.h"
 #include "forms/frmDisplay/frmDisplay.h"
+#include "forms/frmDisplay/ReadingSlots.h"
 #include "forms/frmDisplay/ReadingView.h"
 #include "reading/Reading.h"
 #include "forms/menus/MenuBars.h"
@@ -39,6 +40,7 @@ private slots:
     void frameHasItsColours();
 
     void readingFor21MarchFillsTheWindow();
+    void placesAreWrittenOnceInOrder();
     void thirdPageRepeatsTheFirst_data();
     void thirdPageRepeatsTheFirst();
     void sameDateGivesIdenticalWindows_data();
@@ -485,6 +487,34 @@ void TestReadingWindow::readingFor21MarchFillsTheWindow()
         QCOMPARE(imageKey(label->pixmap().toImage()), imageKey(picture));
         QCOMPARE(label->accessibleName(), picture.isNull() ? QString() : slot.value);
     }
+}
+
+// The reading's rule, read off the table it is written through: each place once, in the
+// order of the pages, and each copy from the place it repeats.
+void TestReadingWindow::placesAreWrittenOnceInOrder()
+{
+    const ReadingView &view = display()->readingView();
+    const auto place = Overloaded{
+        [&](const Caption &row) -> QWidget * { return view.*row.label; },
+        [&](const PaneText &row) -> QWidget * { return view.*row.pane; },
+        [&](const Picture &row) -> QWidget * { return (view.*row.box).label; },
+        [&](const CopyOfCaption &row) -> QWidget * { return view.*row.label; },
+    };
+    QStringList written;
+    QStringList copiedFrom;
+    for (const SlotRow &row : kReadingSlots) {
+        QWidget *control = std::visit(place, row);
+        QVERIFY(control);
+        written << control->objectName();
+        if (const auto *copy = std::get_if<CopyOfCaption>(&row))
+            copiedFrom << (view.*copy->source)->objectName();
+    }
+    QStringList inOrder;
+    for (const ExpectedSlot &slot : aries())
+        inOrder << QLatin1String(slot.slot);
+    QCOMPARE(written, inOrder);
+    QCOMPARE(QStringList(written).removeDuplicates(), 0);
+    QCOMPARE(copiedFrom, (QStringList{written.at(2), written.at(1)}));
 }
 
 void TestReadingWindow::thirdPageRepeatsTheFirst_data()

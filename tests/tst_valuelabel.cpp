@@ -1,6 +1,8 @@
 #include "forms/look/Looks.h"
 #include "forms/widgets/ValueLabel.h"
 
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 // A value label is a Tab stop that looks exactly like a plain label that takes no focus:
@@ -12,7 +14,7 @@ class TestValueLabel : public QObject
 private slots:
     void looksLikeAPlainLabel_data();
     void looksLikeAPlainLabel();
-    void isATabStop();
+    void isATabStopButNoClickStop();
 };
 
 void TestValueLabel::looksLikeAPlainLabel_data()
@@ -53,10 +55,24 @@ void TestValueLabel::looksLikeAPlainLabel()
     QCOMPARE(value.grab().toImage(), plain.grab().toImage());
 }
 
-void TestValueLabel::isATabStop()
+// Tab reaches it, as a screen reader user moves through a reading; a click does not take
+// the focus from where the user was.
+void TestValueLabel::isATabStopButNoClickStop()
 {
-    ValueLabel value(QStringLiteral("Mars"));
-    QCOMPARE(value.focusPolicy(), Qt::TabFocus);
+    QWidget window;
+    auto *before = new QLineEdit(&window);
+    auto *value = new ValueLabel(QStringLiteral("Mars"), &window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(before);
+    layout->addWidget(value);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), value);
+    before->setFocus();
+    QTest::mouseClick(value, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), before);
 }
 
 QTEST_MAIN(TestValueLabel)

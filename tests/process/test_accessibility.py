@@ -152,6 +152,14 @@ class ScreenReader(ProgramTestCase):
             env["PATH"] = self.path
         return env
 
+    def test_an_opened_menu_is_named_by_its_caption(self):
+        """What a screen reader finds when it asks which menu it is in."""
+        copy, app, window, input_window = self.start()
+        for keys, name in ((("alt+f",), "File"), (("Escape", "alt+h"), "Help")):
+            self.desktop.press(input_window, *keys)
+            menu = sr.wait_for(app, "popup menu", name)
+            self.assertTrue(sr.find(menu, "menu item"), f"the {name} menu's items")
+
     def test_farewell_window_is_a_dialog_with_its_title(self):
         copy, app, window, input_window = self.start()
         self.desktop.press(input_window, "alt+f", "x")

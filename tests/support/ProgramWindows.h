@@ -105,7 +105,9 @@ inline void verifyCommandOpensItsPageOncePerClick(QMainWindow *window, const cha
             }
             item->trigger();
         } else {
-            QTest::mouseClick(child(window, name), Qt::LeftButton);
+            QWidget *control = child(window, name);
+            QVERIFY2(control, name);
+            QTest::mouseClick(control, Qt::LeftButton);
         }
         QCOMPARE(pages.addresses(), QStringList(click, address));
     }
