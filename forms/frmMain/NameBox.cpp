@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 NameBox::NameBox(QWidget *parent)
     : QLineEdit(parent)
@@ -53,10 +54,34 @@ void NameBox::focusInEvent(QFocusEvent *event)
     QLineEdit::focusInEvent(event);
 }
 
+bool NameBox::typeKey(const QKeyEvent *event)
+{
+    // Keys that move the focus or delete forwards type no character.
+    static constexpr Qt::Key kNotTyped[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Delete};
+    if (event->text().isEmpty()
+        || std::ranges::find(kNotTyped, event->key()) != std::end(kNotTyped))
+        return false;
+    if (event->text().size() > 1) { // several characters from one key go as a whole
+        enter(event->text());
+        return true;
+    }
+    const int typed = event->text().at(0).unicode();
+    const std::optional<int> passed = nameKeyFilter(typed);
+    if (passed == typed)
+        return false; // the box handles it as it is, Enter and Backspace included
+    if (passed)
+        insert(QString(QChar(*passed)));
+    else
+        emit refused();
+    return true;
+}
+
 void NameBox::keyPressEvent(QKeyEvent *event)
 {
-    // Keys that type a character never get here with it; these paste without one
-    // (Shift+Insert, and on X11 Ctrl+Shift+Insert the selection).
+    if (typeKey(event))
+        return;
+    // These paste without typing a character (Shift+Insert, and on X11 Ctrl+Shift+Insert
+    // the selection).
     if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
         const bool selection = event->key() == Qt::Key_Insert
                                && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)

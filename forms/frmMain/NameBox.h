@@ -3,12 +3,13 @@
 #include <QClipboard>
 #include <QLineEdit>
 
-// The name box. Text that arrives whole — committed by an input method (dead keys,
-// compose, IMEs) or through assistive technology, pasted by key, menu or middle click, or
-// dropped — enters as typing its characters one by one would (nameTextFilter), and a
-// refusal is reported once per arrival. Typed keys are the window's to filter
-// (frmMain::txtName_KeyPress). A validator would not do: it also judges the program's own setText,
-// and cannot tell one arrival from the next to say so once.
+// The name box, which holds to the name rule on every route. A typed character goes
+// through the rule (nameKeyFilter) before the box sees it and may be replaced or dropped.
+// Text that arrives whole — several characters from one key, committed by an input method
+// (dead keys, compose, IMEs) or through assistive technology, pasted by key, menu or middle
+// click, or dropped — enters as typing its characters one by one would (nameTextFilter).
+// A refusal is reported once per key or arrival. A validator would not do: it also judges
+// the program's own setText, and cannot tell one arrival from the next to say so once.
 class NameBox : public QLineEdit
 {
     Q_OBJECT
@@ -32,6 +33,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    bool typeIn(QStringView text); // true: something was refused
+    bool typeIn(QStringView text);        // true: something was refused
+    bool typeKey(const QKeyEvent *event); // true: the rule took the key
     void pasteFrom(QClipboard::Mode mode);
 };

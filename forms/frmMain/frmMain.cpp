@@ -1,6 +1,5 @@
 #include "forms/frmMain/frmMain.h"
 #include "forms/frmMain/NameBox.h"
-#include "forms/frmMain/NameFilter.h"
 #include "forms/widgets/Controls.h"
 #include "forms/look/FixedWindow.h"
 #include "forms/widgets/LinkLabel.h"
@@ -17,7 +16,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,7 +133,6 @@ void frmMain::createPersonalDetails(QWidget *client)
     setTwipsGeometry(nameLabel, 120, 450, 555, 195);
     txtName = named(new NameBox(frame), "txtName");
     paintField(txtName, nameLabel->text());
-    txtName->installEventFilter(this);
     nameLabel->setBuddy(txtName);
     setTwipsGeometry(txtName, 1530, 360, 3300, 285);
 
@@ -166,7 +163,7 @@ void frmMain::createOffers(QWidget *client)
 void frmMain::connectCommands()
 {
     connect(cmdCalculate, &QPushButton::clicked, this, &frmMain::cmdCalculate_Click);
-    connect(txtName, &NameBox::refused, this, &frmMain::txtName_Refused);
+    connect(txtName, &NameBox::refused, this, &frmMain::txtName_KeyPress);
     connect(m_menu.mnuMayan, &QAction::triggered, this, &frmMain::cmdCalculate_Click);
     connect(m_menu.mnuExit, &QAction::triggered, this, [this] { unload(LeaveReason::FileExit); });
 }
@@ -181,44 +178,9 @@ void frmMain::Form_Load()
     cboYear->setCurrentIndex(0);
 }
 
-int frmMain::txtName_KeyPress(int keyAscii)
-{
-    if (const std::optional<int> passed = nameKeyFilter(keyAscii))
-        return *passed;
-    txtName_Refused();
-    return 0;
-}
-
-void frmMain::txtName_Refused()
+void frmMain::txtName_KeyPress()
 {
     MessageBox::information(this, QStringLiteral("Please Enter only Letters"));
-}
-
-bool frmMain::filterNameKey(QKeyEvent *event)
-{
-    // Keys that move the focus or delete forwards type no character.
-    static constexpr Qt::Key kNotTyped[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Delete};
-    if (event->text().isEmpty()
-        || std::ranges::find(kNotTyped, event->key()) != std::end(kNotTyped))
-        return false;
-    if (event->text().size() > 1) { // several characters from one key go as a whole
-        txtName->enter(event->text());
-        return true;
-    }
-    const int typed = event->text().at(0).unicode();
-    const int passed = txtName_KeyPress(typed);
-    if (passed == typed)
-        return false;
-    if (passed != 0)
-        txtName->insert(QString(QChar(passed)));
-    return true; // the character as typed never reaches the box
-}
-
-bool frmMain::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == txtName && event->type() == QEvent::KeyPress)
-        return filterNameKey(static_cast<QKeyEvent *>(event));
-    return MainWindow::eventFilter(watched, event);
 }
 
 bool frmMain::ValidateInput()

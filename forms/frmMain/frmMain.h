@@ -26,9 +26,6 @@ signals:
     // A reading for the chosen month and day, as positions in their lists (from 0).
     void readingRequested(int monthPosition, int dayPosition);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private slots:
     // The button "Get My Color Tarot Reading" and its menu item: check the input, then
     // ask for the reading of the chosen date.
@@ -41,12 +38,8 @@ private:
     void connectCommands();
     void Form_Load();
 
-    // The name filter: takes the code of a typed character and returns the code to
-    // type instead; 0 drops the character.
-    int txtName_KeyPress(int keyAscii);
-    // Text that arrived without a key press was refused, wholly or in part.
-    void txtName_Refused();
-    bool filterNameKey(QKeyEvent *event);
+    // The name box refused a character, typed or arriving in a text: the user is told.
+    void txtName_KeyPress();
     bool ValidateInput();
 
     MenuCommands m_menu;
