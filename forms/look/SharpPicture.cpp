@@ -21,18 +21,17 @@ QPixmap fitted(const QImage &picture, qreal ratio)
     return QPixmap::fromImage(scaled);
 }
 
-const QString kPickerName = QStringLiteral("sharpPicturePicker");
-
 // Lives on its label, keeps the label's source and picks again when the ratio changes.
 class Picker : public QObject
 {
+    Q_OBJECT
+
 public:
     Picker(QLabel *label, SharpPicture::Source source)
         : QObject(label)
         , m_label(label)
         , m_source(std::move(source))
     {
-        setObjectName(kPickerName);
         label->installEventFilter(this);
         // The window too: a label on a page not shown must follow its window all the same.
         label->window()->installEventFilter(this);
@@ -105,8 +104,10 @@ QSize SharpPicture::show(QLabel *label, Source source)
         return {};
     }
     // One picker a label: the newest source is the one shown from now on.
-    for (QObject *older : label->findChildren<QObject *>(kPickerName, Qt::FindDirectChildrenOnly))
+    for (Picker *older : label->findChildren<Picker *>(Qt::FindDirectChildrenOnly))
         if (older != picker)
             delete older;
     return size;
 }
+
+#include "SharpPicture.moc"

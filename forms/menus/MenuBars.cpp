@@ -2,6 +2,7 @@
 #include "forms/menus/SharedCommands.h"
 #include "forms/widgets/Controls.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -127,11 +128,49 @@ private:
     QMainWindow *m_window;
 };
 
+// A command of the bar itself runs at once: the bar shows it chosen for a moment, and a
+// screen reader goes there with it, but the keyboard never leaves the control it was in,
+// and Qt tells of no focus when the bar lets the command go. Told then, as the bar is
+// drawn without it, the reader is back where the keys go.
+class FocusAfterBarCommand : public QObject
+{
+public:
+    explicit FocusAfterBarCommand(QMenuBar *bar)
+        : QObject(bar)
+        , m_bar(bar)
+    {
+        bar->installEventFilter(this);
+    }
+
+    void follow(QAction *command)
+    {
+        connect(command, &QAction::triggered, this, [this] { m_shown = true; });
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (m_shown && event->type() == QEvent::Paint && !m_bar->activeAction()) {
+            m_shown = false;
+            if (QWidget *focus = QApplication::focusWidget(); focus && focus != m_bar) {
+                QAccessibleEvent told(focus, QAccessible::Focus);
+                QAccessible::updateAccessibility(&told);
+            }
+        }
+        return false;
+    }
+
+private:
+    QMenuBar *m_bar;
+    bool m_shown = false; // a command ran, and the bar may still show it chosen
+};
+
 } // namespace
 
 MenuCommands createMenuBar(QMainWindow *window, std::span<const MenuItem> items)
 {
     QMenuBar *bar = window->menuBar();
+    auto *barCommands = new FocusAfterBarCommand(bar);
     QMenu *menu = nullptr;
     MenuCommands commands;
     for (const MenuItem &item : items) {
@@ -141,6 +180,8 @@ MenuCommands createMenuBar(QMainWindow *window, std::span<const MenuItem> items)
         action->setObjectName(QLatin1String(item.name)); // for tests and assistive technology
         if (item.command)
             commands.*item.command = action;
+        if (item.row == MenuRow::BarCommand)
+            barCommands->follow(action);
     }
     connectSharedCommands(window, commands);
     new LateAltFilter(window);

@@ -45,6 +45,8 @@ STEPS = [
     ("a refused character", ["1"], ["Please Enter only Letters"]),
     ("the message closed", ["Return", "window"], ["Name text"]),
     ("a name typed", ["A", "N", "A"], ["A"]),
+    # A command of the bar itself opens its page and gives the keyboard back.
+    ("Donate, and back in the name box", ["alt+d", "page opened"], ["Name text"]),
     # One stop at a time, as a user listens: on a busy machine Orca may take in the keys
     # after the program has moved on, and it passes over a focus already left.
     ("back to the button", ["shift+Tab"], [f"Get My Color Tarot Reading {PUSH_BUTTON}"]),
@@ -211,15 +213,21 @@ class ScreenReader(ProgramTestCase):
         programs = os.path.join(self.home, "bin")
         os.makedirs(programs)
         self.opened = os.path.join(self.home, "opened")
+        self.pages_opened = 0
         with open(os.path.join(programs, "xdg-open"), "w") as file:
             file.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{self.opened}"\n')
         os.chmod(os.path.join(programs, "xdg-open"), 0o755)
 
     def wait_for_page_opened(self):
+        """Waits for the program to open one more page than it had."""
         def opened():
-            return os.path.exists(self.opened)
+            if not os.path.exists(self.opened):
+                return False
+            with open(self.opened) as file:
+                return len(file.readlines()) > self.pages_opened
         opened.__name__ = "the program to open a page"
         wait_until(opened)
+        self.pages_opened += 1
 
     def start_orca(self):
         """Orca, speaking through a speech-dispatcher of this test's own that outputs to
