@@ -132,21 +132,29 @@ class Desktop:
         subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True, timeout=TIMEOUT)
 
 
-def start_window_manager():
-    """Starts xfwm4 on the display and returns its process once it manages the screen: it
-    announces itself there when it is ready for new windows. End it with kill(): asked
-    politely under load, it once kept a test waiting past CTest's limit."""
-    manager = subprocess.Popen(["xfwm4", "--compositor=off", "--sm-client-disable"],
+# The window managers the program is tried under, each as started on the test's display.
+WINDOW_MANAGERS = {
+    "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
+    "openbox": ["openbox", "--sm-disable"],
+    "mutter": ["mutter", "--x11", "--sm-disable"],
+}
+
+
+def start_window_manager(name="xfwm4"):
+    """Starts a window manager on the display and returns its process once it manages the
+    screen: it announces itself there when it is ready for new windows. End it with
+    kill(): asked politely under load, xfwm4 once kept a test waiting past CTest's limit."""
+    manager = subprocess.Popen(WINDOW_MANAGERS[name],
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     desktop = Desktop()
     check = desktop.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
 
     def managing():
         if manager.poll() is not None:
-            raise AssertionError(f"xfwm4 ended with {manager.returncode} before managing")
+            raise AssertionError(f"{name} ended with {manager.returncode} before managing")
         announced = desktop.root.get_full_property(check, Xatom.WINDOW)
         return bool(announced and len(announced.value))
-    managing.__name__ = "xfwm4 to manage the screen"
+    managing.__name__ = f"{name} to manage the screen"
     try:
         wait_until(managing)
     finally:

@@ -185,7 +185,8 @@ class DebugOutput:
         os.close(self._main)
 
 
-class ScreenReader(ProgramTestCase):
+class OrcaTestCase(ProgramTestCase):
+    """A program test with Orca running, its speech read from its debug output."""
 
     def setUp(self):
         super().setUp()
@@ -340,6 +341,9 @@ class ScreenReader(ProgramTestCase):
             subprocess.run(["xdotool", "keyup", "Alt_L"], check=True)
         else:
             self.desktop.type(key)
+
+
+class ScreenReader(OrcaTestCase):
 
     def test_main_flow_is_spoken(self):
         self.browser_that_records()
