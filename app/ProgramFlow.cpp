@@ -9,11 +9,27 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#  define VELARUNE_LEAK_CHECK_AT_END
+#elif defined(__has_feature)
+#  if __has_feature(address_sanitizer)
+#    define VELARUNE_LEAK_CHECK_AT_END
+#  endif
+#endif
+#ifdef VELARUNE_LEAK_CHECK_AT_END
+#  include <sanitizer/lsan_interface.h>
+#endif
+
 void ProgramFlow::endProcessAtOnce()
 {
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         app->sync(); // let the window system take the windows down before we go
     std::fflush(nullptr);
+#ifdef VELARUNE_LEAK_CHECK_AT_END
+    // _Exit skips the leak check the sanitizer makes at exit, so a sanitized build makes
+    // it here: a leak is reported on stderr and ends the process with a failure status.
+    __lsan_do_leak_check();
+#endif
     std::_Exit(EXIT_SUCCESS);
 }
 

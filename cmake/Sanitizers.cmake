@@ -1,5 +1,7 @@
 # VELARUNE_SANITIZE builds everything with AddressSanitizer (leaks included) and
-# UndefinedBehaviorSanitizer; any finding fails the test that ran into it.
+# UndefinedBehaviorSanitizer; any finding fails the test that ran into it. The program's
+# way out, std::_Exit, skips the leak check at exit: in such a build it checks just before
+# (app/ProgramFlow.cpp).
 # VELARUNE_FUZZ (clang only) adds the libFuzzer targets under tests/fuzz.
 option(VELARUNE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(VELARUNE_FUZZ "Build the libFuzzer targets (needs clang)" OFF)

@@ -170,6 +170,7 @@ class ProgramTestCase(unittest.TestCase):
         self.runtime = os.path.join(self.home, "runtime")
         os.makedirs(self.runtime, mode=0o700)
         self.copies = []
+        self.error_files = {}
         self.desktop = Desktop()
 
     def tearDown(self):
@@ -187,15 +188,23 @@ class ProgramTestCase(unittest.TestCase):
         env.pop("QT_QPA_PLATFORM", None)
         return env
 
-    def launch(self, accessible=False):
-        """Starts a copy; an accessible one also speaks to the accessibility bus."""
-        env = self.environment()
+    def launch(self, accessible=False, env=None):
+        """Starts a copy, in env if given; an accessible one also speaks to the
+        accessibility bus. Its error output goes to a file of its own (see errors_of)."""
+        env = self.environment() if env is None else env
         if accessible:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        copy = subprocess.Popen([PROGRAM], env=env,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        errors = os.path.join(self.home, f"stderr-{len(self.copies)}")
+        with open(errors, "wb") as file:
+            copy = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=file)
+        self.error_files[copy.pid] = errors
         self.copies.append(copy)
         return copy
+
+    def errors_of(self, copy):
+        """What a launched copy has written to its error output so far."""
+        with open(self.error_files[copy.pid], errors="replace") as file:
+            return file.read()
 
     def hold_clipboard(self, data):
         """Another program (xclip) owns the clipboard with data until the test ends."""
@@ -233,8 +242,11 @@ class ProgramTestCase(unittest.TestCase):
         only_window.__name__ = f"a single new window of pid {copy.pid}"
         return wait_until(only_window)
 
-    def wait_for_end(self, copy, timeout=TIMEOUT):
-        return copy.wait(timeout=timeout)
+    def assert_ends_cleanly(self, copy, timeout=TIMEOUT):
+        """The launched copy ends with status 0. A failure shows the copy's error output:
+        there the sanitized build reports a leak it finds on the way out."""
+        status = copy.wait(timeout=timeout)
+        self.assertEqual(status, 0, f"error output of the copy:\n{self.errors_of(copy)}")
 
     def kill(self, copy):
         copy.send_signal(signal.SIGKILL)

@@ -37,7 +37,7 @@ class Faults(ProgramTestCase):
         """The program still answers: the farewell window comes, and closing it ends the
         process cleanly."""
         self.desktop.close(self.reach_farewell(copy, window))
-        self.assertEqual(self.wait_for_end(copy), 0)
+        self.assert_ends_cleanly(copy)
 
     # -- the settings store --------------------------------------------------------
 
@@ -104,9 +104,7 @@ class Faults(ProgramTestCase):
         env = self.environment()
         env["PATH"] = os.path.join(self.home, "no-programs-here")
         env.pop("BROWSER", None)
-        copy = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-        self.copies.append(copy)
+        copy = self.launch(env=env)
         window = self.wait_for_window(copy, INPUT_WINDOW)
         # Online Help, Visit Us Online, Check for Update, then Donate on the bar.
         for keys in (("alt+h", "o"), ("alt+h", "v"), ("alt+h", "u"), ("alt+d",)):
@@ -161,7 +159,7 @@ class Faults(ProgramTestCase):
         # Must hold: the other program's clipboard is untouched; the program still ends.
         self.assertEqual(held, b"another program's text")
         self.desktop.close(farewell)
-        self.assertEqual(self.wait_for_end(copy), 0)
+        self.assert_ends_cleanly(copy)
 
     # -- huge and strange pasted text ---------------------------------------------
 
@@ -199,7 +197,7 @@ class Faults(ProgramTestCase):
                        [farewell.id], "the message to close, leaving the farewell window")
         self.assertIsNone(copy.poll())
         self.desktop.close(farewell)
-        self.assertEqual(self.wait_for_end(copy, timeout=60), 0)
+        self.assert_ends_cleanly(copy, timeout=60)
 
 
 if __name__ == "__main__":

@@ -25,7 +25,7 @@ class Lifecycle(ProgramTestCase):
         self.assertIsNotNone(sr.wait_for(sr.application(second.pid), "label",
                                          "Application is already running"))
         self.desktop.press(box, "Return")
-        self.assertEqual(self.wait_for_end(second), 0)
+        self.assert_ends_cleanly(second)
         self.assertIsNone(first.poll(), "the first copy keeps running")
         self.assertEqual(self.desktop.titles(first.pid), [INPUT_WINDOW])
 
@@ -76,7 +76,7 @@ class Lifecycle(ProgramTestCase):
         self.assertEqual(len(refused), len(copies) - 1, shown)
         for copy in refused:
             self.desktop.press(self.desktop.window_titled(copy.pid, MESSAGE_BOX), "Return")
-            self.assertEqual(self.wait_for_end(copy), 0)
+            self.assert_ends_cleanly(copy)
         self.assertIsNone(running[0].poll())
 
     def test_exit_leads_to_farewell_and_closing_it_ends_the_program(self):
@@ -85,7 +85,7 @@ class Lifecycle(ProgramTestCase):
         farewell = self.wait_for_only_window(copy, other_than=input_window)
         self.assertIsNone(copy.poll(), "closing the input window does not end the program")
         self.desktop.close(farewell)
-        self.assertEqual(self.wait_for_end(copy), 0)
+        self.assert_ends_cleanly(copy)
 
     def test_reading_ends_through_the_farewell_window(self):
         """A whole run as a user makes it; CI also runs it on an installed package."""
@@ -97,7 +97,7 @@ class Lifecycle(ProgramTestCase):
         farewell = self.wait_for_only_window(copy, other_than=reading)
         self.assertNotEqual(farewell.id, input_window.id)
         self.desktop.press(farewell, "Return")  # the Exit button has the focus
-        self.assertEqual(self.wait_for_end(copy), 0)
+        self.assert_ends_cleanly(copy)
 
     def test_close_box_of_input_window_shows_farewell(self):
         copy, input_window = self.start_first_copy()
@@ -105,7 +105,7 @@ class Lifecycle(ProgramTestCase):
         farewell = self.wait_for_only_window(copy, other_than=input_window)
         self.assertIsNone(copy.poll())
         self.desktop.press(farewell, "Return")  # the Exit button has the focus
-        self.assertEqual(self.wait_for_end(copy), 0)
+        self.assert_ends_cleanly(copy)
 
 
 if __name__ == "__main__":

@@ -362,7 +362,7 @@ class ScreenReader(OrcaTestCase):
                 # What Orca did last tells why it did not say or pass on what it should.
                 self.fail(f"{step}: {failure}\nOrca's last debug output:\n"
                           f"{self.debug.text()[-20000:]}")
-        self.assertEqual(self.wait_for_end(copy), 0)
+        self.assert_ends_cleanly(copy)
 
 
 if __name__ == "__main__":

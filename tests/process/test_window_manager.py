@@ -41,7 +41,7 @@ class WindowManager(ProgramTestCase):
         farewell = self.wait_for_only_window(copy, other_than=input_window)
         self.wait_for_focus(farewell, "the farewell window")
         self.desktop.type("Return")  # to the window that has the focus: Exit
-        self.assertEqual(self.wait_for_end(copy), 0)
+        self.assert_ends_cleanly(copy)
 
     def test_back_leaves_the_input_window_alone_with_the_focus(self):
         copy = self.launch()
