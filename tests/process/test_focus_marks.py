@@ -1,8 +1,12 @@
 """Focus you can see. Under a window manager the keyboard goes round every window with Tab,
 and each control shows while it has the focus that it has it: the pixels round it whose
 colour with the focus stands out at least 3:1 (contrast of relative luminance) from their
-colour without it cover at least the area of a 2-pixel line round the control. In a light
-and in a dark desktop theme, at 100 % and at 200 %.
+colour without it cover at least the area of a 2-pixel line round the control. And the
+mark is lost neither in the window nor in the control: across every side of the control,
+2 pixels of it in a row stand out 3:1 both from the colour just outside the mark and from
+the control's edge just inside it. Where no colour can stand out from both (they are less
+than 9:1 apart, one dark and one light), its outer 2 pixels stand out from the one and its
+inner 2 from the other. In a light and in a dark desktop theme, at 100 % and at 200 %.
 
 Where a control is comes from the accessibility bus, as a screen reader learns it; its
 mark is what changes on the screen. A control's look without the focus is the window's
@@ -34,6 +38,8 @@ import screenreader as sr
 # window's placeholders) and is no mark.
 OUTSIDE = 6
 INSIDE = 5
+# A control's edge, just inside its mark: how far in its colour is looked at.
+EDGE = 3
 NEEDED_CONTRAST = 3.0
 # The reading window at 200 % is larger than the screen the other tests share.
 SCREEN = "2048x1536x24"
@@ -70,9 +76,14 @@ def luminance(pixel):
     return 0.0722 * LINEAR[pixel[0]] + 0.7152 * LINEAR[pixel[1]] + 0.2126 * LINEAR[pixel[2]]
 
 
+def contrast(one, other):
+    """The contrast of two relative luminances."""
+    lighter, darker = sorted((one, other), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
 def stands_out(one, other):
-    lighter, darker = sorted((luminance(one), luminance(other)), reverse=True)
-    return (lighter + 0.05) / (darker + 0.05) >= NEEDED_CONTRAST
+    return contrast(luminance(one), luminance(other)) >= NEEDED_CONTRAST
 
 
 class Shot:
@@ -87,6 +98,10 @@ class Shot:
 
     def pixels(self, row, left, right):
         return self.data[(row * self.width + left) * 4:(row * self.width + right) * 4]
+
+    def pixel(self, point):
+        x, y = point
+        return self.pixels(y, x, x + 1)
 
     def rows(self):
         """Rows of red, green and blue bytes, for a PNG file."""
@@ -120,6 +135,126 @@ def marked_pixels(focused, unfocused, stop, scale):
             count += sum(1 for at in range(0, len(mine), 4)
                          if stands_out(mine[at:at + 4], theirs[at:at + 4]))
     return count
+
+
+def crossings(stop, scale, width, height):
+    """Lines of device pixels across the control's edge, each from OUTSIDE pixels out to
+    INSIDE + EDGE pixels in and cut off at the window's edge, as (side, line, place on
+    the line of the control's first pixel): a column across the top and the bottom side,
+    a row across the left and the right side. Where a side turns into the next (its
+    first and last INSIDE pixels) a line would run along the control's edge rather than
+    across it, and none is drawn there."""
+    x, y, w, h = (value * scale for value in stop.rect)
+    out, into, deep = OUTSIDE * scale, INSIDE * scale, (INSIDE + EDGE) * scale
+
+    def within(side, points, outside):
+        kept = [(px, py) for px, py in points if 0 <= px < width and 0 <= py < height]
+        return side, kept, sum(1 for point in kept if outside(point))
+    for column in range(x + into, x + w - into):
+        yield within("top", [(column, row) for row in range(y - out, y + deep)],
+                     lambda point: point[1] < y)
+        yield within("bottom", [(column, row) for row in range(y + h - 1 + out,
+                                                                y + h - 1 - deep, -1)],
+                     lambda point: point[1] >= y + h)
+    for row in range(y + into, y + h - into):
+        yield within("left", [(column, row) for column in range(x - out, x + deep)],
+                     lambda point: point[0] < x)
+        yield within("right", [(column, row) for column in range(x + w - 1 + out,
+                                                                  x + w - 1 - deep, -1)],
+                     lambda point: point[0] >= x + w)
+
+
+def mark_across(focused, unfocused, line, edge, scale):
+    """The mark on a line across the control's edge, the colour just outside it, and the
+    control's pixels just inside it; None if the focus changes nothing on the line.
+    The mark: from the outermost pixel the focus changes, inward while they change, up to
+    the control's edge (`edge`, the place of its first pixel); only where the window's edge
+    leaves less room outside the control than OUTSIDE pixels may it go on over the
+    control, at most INSIDE pixels in. The control's own look with the focus (a button's
+    outline, a default button's tint) is no part of it. Outside it: None where it starts
+    at the window's edge, with nothing beyond. Inside it: the next EDGE pixels."""
+    changed = [focused.pixel(point) != unfocused.pixel(point) for point in line]
+    if True not in changed:
+        return None
+    first = changed.index(True)
+    end = min(len(line), edge + INSIDE * scale) if edge < OUTSIDE * scale else edge
+    last = first
+    while last + 1 < end and changed[last + 1]:
+        last += 1
+    outside = focused.pixel(line[first - 1]) if first > 0 else None
+    inside = [focused.pixel(point) for point in line[last + 1:last + 1 + EDGE * scale]]
+    return [focused.pixel(point) for point in line[first:last + 1]], outside, inside
+
+
+def typical(pixels):
+    """The colour most of the pixels have: the middle one by luminance, so that a hairline
+    (a button's own outline) or letters near its edge do not count as a control's colour."""
+    return sorted(pixels, key=luminance)[len(pixels) // 2] if pixels else None
+
+
+def any_stands_out(one, other):
+    """Whether any colour can stand out from both: black, white, or for one dark and one
+    light colour the grey whose contrast with both is the same."""
+    a, b = luminance(one), luminance(other)
+    best = max(min(contrast(0, a), contrast(0, b)), min(contrast(1, a), contrast(1, b)),
+               contrast(a, b) ** 0.5)
+    return best >= NEEDED_CONTRAST
+
+
+def widest_contrasting(mark, sides):
+    """How many pixels in a row of the mark stand out from every one of the sides."""
+    widest = run = 0
+    for pixel in mark:
+        run = run + 1 if all(stands_out(pixel, side) for side in sides) else 0
+        widest = max(widest, run)
+    return widest
+
+
+def shows_against(mark, outside, inside, scale):
+    """Whether the mark stands out from what lies either side of it: 2 pixels of it in a
+    row (scaled) stand out from both. Where no colour can (a mid-dark button on a white
+    window: less than 9:1 between them), its outer 2 pixels stand out from the outside
+    and its inner 2 from the control."""
+    needed = 2 * scale
+    sides = [side for side in (outside, inside) if side is not None]
+    if len(sides) < 2 or any_stands_out(outside, inside):
+        return widest_contrasting(mark, sides) >= needed
+    return (widest_contrasting(mark[:needed], [outside]) == needed
+            and widest_contrasting(mark[-needed:], [inside]) == needed)
+
+
+def unmarked_crossings(focused, unfocused, stop, scale):
+    """The lines across the control's edge on which its mark does not stand out from both
+    the colour just outside it and the control's edge just inside it: how many of how
+    many, and one of them as (side, mark, outside, inside). The control's edge along a
+    side is the colour most of the pixels just inside its mark have, all along that side."""
+    marks, edges = [], {}
+    for side, line, edge in crossings(stop, scale, focused.width, focused.height):
+        if line:
+            across = mark_across(focused, unfocused, line, edge, scale)
+            marks.append((side, across))
+            edges.setdefault(side, []).extend(across[2] if across else [])
+    inside = {side: typical(pixels) for side, pixels in edges.items()}
+    failing, example = 0, None
+    for side, across in marks:
+        if across is None or not shows_against(across[0], across[1], inside[side], scale):
+            failing += 1
+            example = example or (side, across and across[0], across and across[1],
+                                  inside[side])
+    return failing, len(marks), example
+
+
+def rgb(pixel):
+    return "none" if pixel is None else "rgb({2}, {1}, {0})".format(*pixel)
+
+
+def describe_unmarked(title, stop, failing, total, example):
+    """What check_mark reports of a stop whose mark is lost on some lines across its edge."""
+    side, mark, outside, inside = example
+    seen = (f"{' '.join(rgb(pixel) for pixel in mark)} between {rgb(outside)} outside and "
+            f"{rgb(inside)} inside" if mark else "no mark")
+    return (f"{title}: {stop.role} '{stop.name}' ({failing} of {total} lines across its "
+            f"edge stand out from only one side or none; on the {side} side: {seen})")
 
 
 def farthest(stop, stops):
@@ -449,10 +584,14 @@ class FocusMarks(ProgramTestCase):
     def check_mark(self, title, view, stop, focused, unfocused):
         count = marked_pixels(focused, unfocused, stop, view.scale)
         needed = needed_pixels(stop, view.scale)
+        failing, total, example = unmarked_crossings(focused, unfocused, stop, view.scale)
         print(f"{self.theme} {view.scale}x {title}: {stop.role} '{stop.name}' "
-              f"{count} of {needed} pixels")
+              f"{count} of {needed} pixels; {failing} of {total} lines across its edge "
+              f"without a mark standing out from both sides")
         if count < needed:
             self.missing.append(f"{title}: {stop.role} '{stop.name}' ({count} of {needed})")
+        if failing:
+            self.missing.append(describe_unmarked(title, stop, failing, total, example))
 
     def next_page(self, stops, page):
         """From the first stop of the page's cycle, which has the focus, Tab on to the tab
