@@ -261,7 +261,7 @@ int main(int argc, char *argv[])
         || file.write(screensConfiguration()) < 0)
         return 1;
     file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=" + configuration.toLocal8Bit()));
     qputenv("QT_SCREEN_SCALE_FACTORS", scaleFactors());
     QApplication app(argc, argv);
     TestSharpPictures test;
