@@ -1,5 +1,6 @@
 #include "forms/frmDisplay/PageLayout.h"
 #include "forms/look/Looks.h"
+#include "forms/widgets/Panel.h"
 #include "forms/widgets/ReadOnlyPane.h"
 #include "forms/widgets/ValueLabel.h"
 #include "forms/look/Twips.h"
@@ -142,12 +143,14 @@ ReadOnlyPane *createPane(QFrame *frame, const PageControl &control)
 }
 
 // The heading above a value or a pane names it (its buddy): a screen reader reads the
-// two together. A pane is known by its heading, or by its own name where two panes
-// share a heading.
+// two together. A value is read with its heading; a pane is known by its heading, or by
+// its own name where two panes share a heading.
 void nameAfterHeading(const PageControl &control, QWidget *widget, QLabel *heading)
 {
     heading->setBuddy(widget);
-    if (control.kind == Pane)
+    if (auto *value = qobject_cast<ValueLabel *>(widget))
+        value->setHeading(heading->text());
+    else
         widget->setAccessibleName(control.spokenName ? QLatin1String(control.spokenName)
                                                      : heading->text());
 }
@@ -169,8 +172,8 @@ QLabel *headingOf(const PageControl &control, std::span<const PageControl> contr
 // Keeps a control a reading writes in its place in the view.
 void keepInView(const PageControl &control, QWidget *widget, ReadingView &view)
 {
-    if (const auto *label = std::get_if<QLabel * ReadingView::*>(&control.place))
-        view.**label = qobject_cast<QLabel *>(widget);
+    if (const auto *label = std::get_if<ValueLabel * ReadingView::*>(&control.place))
+        view.**label = qobject_cast<ValueLabel *>(widget);
     else if (const auto *pane = std::get_if<ReadOnlyPane * ReadingView::*>(&control.place))
         view.**pane = qobject_cast<ReadOnlyPane *>(widget);
     else if (const auto *box = std::get_if<PictureBox ReadingView::*>(&control.place))
@@ -209,9 +212,8 @@ const std::span<const PageControl> kPlanetControls = kPlanetRows;
 
 QFrame *createPanel(QWidget *parent, const char *name)
 {
-    auto *frame = new QFrame(parent);
+    auto *frame = new Panel(parent);
     frame->setObjectName(QLatin1String(name));
-    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     // Dark text on this teal is hard to read: the pages' text is white.
     paintColors(frame, Colors::kPanel, Qt::white);
     return frame;

@@ -22,7 +22,7 @@ enum class ControlKind {
 };
 
 // Where the window keeps a control that a reading writes; headings are kept nowhere.
-using ViewPlace = std::variant<std::monostate, QLabel * ReadingView::*,
+using ViewPlace = std::variant<std::monostate, ValueLabel * ReadingView::*,
                                ReadOnlyPane * ReadingView::*, PictureBox ReadingView::*>;
 
 struct PageControl {

@@ -1,5 +1,6 @@
 #include "forms/frmDisplay/ReadingAssembly.h"
 #include "forms/widgets/ReadOnlyPane.h"
+#include "forms/widgets/ValueLabel.h"
 
 #include <QLabel>
 #include <variant>
@@ -14,7 +15,7 @@ struct PictureAt {
 using PictureOf = PictureAt (*)(const Reading &, const PictureLists &);
 
 struct Caption {
-    QLabel *ReadingView::*label;
+    ValueLabel *ReadingView::*label;
     TextOf text;
 };
 struct PaneText {
@@ -28,8 +29,8 @@ struct Picture {
 };
 // Repeats a caption written before.
 struct CopyOfCaption {
-    QLabel *ReadingView::*label;
-    QLabel *ReadingView::*source;
+    ValueLabel *ReadingView::*label;
+    ValueLabel *ReadingView::*source;
 };
 
 using SlotRow = std::variant<Caption, PaneText, Picture, CopyOfCaption>;

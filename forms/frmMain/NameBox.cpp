@@ -10,12 +10,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <algorithm>
-#include <limits>
 
 NameBox::NameBox(QWidget *parent)
-    : QLineEdit(parent)
+    : TextBox(QString(), parent)
 {
-    setMaxLength(std::numeric_limits<int>::max());
 }
 
 void NameBox::enter(QStringView text)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "forms/widgets/TextBox.h"
+
 #include <QClipboard>
-#include <QLineEdit>
 
 // The name box. Text that arrives whole — committed by an input method (dead keys,
 // compose, IMEs) or through assistive technology, pasted by key, menu or middle click, or
@@ -9,7 +10,7 @@
 // refusal is reported once per arrival. Typed keys are the window's to filter
 // (frmMain::txtName_KeyPress). A validator would not do: it also judges the program's own setText,
 // and cannot tell one arrival from the next to say so once.
-class NameBox : public QLineEdit
+class NameBox : public TextBox
 {
     Q_OBJECT
 

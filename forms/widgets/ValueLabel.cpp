@@ -12,6 +12,17 @@ ValueLabel::ValueLabel(const QString &text, QWidget *parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
+void ValueLabel::setHeading(const QString &heading)
+{
+    m_heading = heading;
+}
+
+void ValueLabel::setValue(const QString &value)
+{
+    setText(value);
+    setAccessibleName(m_heading.isEmpty() ? value : m_heading + QStringLiteral(": ") + value);
+}
+
 int ValueLabel::textFlags() const
 {
     return int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);

@@ -17,6 +17,11 @@ class ValueLabel : public QLabel
 public:
     explicit ValueLabel(const QString &text, QWidget *parent = nullptr);
 
+    // The heading the value is read with, "Ruling Planet: Mercury"; none, the value alone.
+    void setHeading(const QString &heading);
+    // Shows the value, and names the label after it and its heading.
+    void setValue(const QString &value);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
@@ -29,4 +34,6 @@ protected:
 private:
     int textFlags() const;
     QSize sizeForWidth(int width) const;
+
+    QString m_heading;
 };
