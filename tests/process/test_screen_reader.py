@@ -19,11 +19,11 @@ SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\[?\{'", re.DOTALL)
 
 # (what the user does, the keys, the words Orca must say, in order; "=word" is all Orca
 # says at once, not a part of it, "+word" is said next after the words before it, nothing
-# between them, and a tuple of words is any one of them). "window" waits for the program's one window that is
-# not the one focused as the step began, and brings it to the front, as a window manager
-# would; "page opened" waits for the program to open a web page; "alt+" holds Alt down
-# for the next key, a key at a time, so that Orca has taken the Alt in before the key
-# comes.
+# between them, and a tuple of words is any one of them). "window" waits for the
+# program's one window that is not the one focused as the step began, and brings it to the
+# front, as a window manager would; "page opened" waits for the program to open a web
+# page; "alt+" holds Alt down for the next key, a key at a time, so that Orca has taken the
+# Alt in before the key comes.
 # "hold" and "release" press and let go of a key across steps: Orca reads the modifiers of
 # a key from the last key event it has seen, so a Ctrl let go before Orca has handled the
 # caret's move would turn Ctrl+End into End for it.
@@ -107,8 +107,8 @@ STEPS = [
     ("Tab to Exit", ["Tab"], [f"Exit {PUSH_BUTTON}"]),
     # Coming back into a page, the reading's labels are read once, with the reading.
     ("back into the page by Shift+Tab, the reading read once", ["shift+Tab"],
-     [("Your reading for Aquarius panel", "Your reading for Aquarius Tarot Card: Swords"),
-      "+Tarot Card: Swords", "+More About The Ruling Planet's Color"]),
+     ["Your reading for Aquarius", "+Tarot Card: Swords",
+      "+More About The Ruling Planet's Color"]),
     ("Tab to Exit again", ["Tab"], [f"Exit {PUSH_BUTTON}"]),
     ("Tab to Back", ["Tab"], [f"Back {PUSH_BUTTON}"]),
     ("Back", ["space", "window"], [f"Get My Color Tarot Reading {PUSH_BUTTON}"]),
