@@ -1,4 +1,7 @@
 #include "forms/accessibility/Accessibility.h"
+#include "forms/accessibility/AccessibleLabel.h"
+#include "forms/accessibility/AccessibleText.h"
+#include "forms/accessibility/AccessibleWidgets.h"
 #include "forms/accessibility/StatusMessage.h"
 #include "forms/frmDisplay/frmDisplay.h"
 #include "forms/frmFarewell/frmFarewell.h"
@@ -11,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -103,6 +107,20 @@ QAccessibleInterface *faceOf(QObject *object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// Qt's own controls, as a window of Qt's own (a message box) or a library makes them.
+struct QtControl {
+    const char *kind;
+    QWidget *(*make)(QWidget *parent);
+};
+const QtControl kQtControls[] = {
+    {"label", [](QWidget *parent) -> QWidget * { return new QLabel(u"Words"_s, parent); }},
+    {"line edit", [](QWidget *parent) -> QWidget * { return new QLineEdit(parent); }},
+    {"plain text edit", [](QWidget *parent) -> QWidget * { return new QPlainTextEdit(parent); }},
+    {"pick-only list", [](QWidget *parent) -> QWidget * { return new QComboBox(parent); }},
+    {"tab bar", [](QWidget *parent) -> QWidget * { return new QTabBar(parent); }},
+    {"frame", [](QWidget *parent) -> QWidget * { return new QFrame(parent); }},
+};
+
 } // namespace
 
 // What assistive technology reads of the windows through Qt's accessibility interfaces,
@@ -134,6 +152,8 @@ private slots:
     void checkBoxTellsWhatItDid_data();
     void checkBoxTellsWhatItDid();
     void windowLoadedHiddenIsReadAfreshWhenShown();
+    void qtControlKeepsQtsInterface_data();
+    void qtControlKeepsQtsInterface();
 };
 
 void TestAccessibility::initTestCase()
@@ -232,21 +252,26 @@ void TestAccessibility::listTellsEveryChange_data()
     QTest::addColumn<QString>("list");
     QTest::addColumn<QStringList>("keys"); // a key name, or characters typed in a row
     QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("renewals"); // the window's accessible objects made anew
 
     QTest::newRow("month by arrows") << u"cboMonth"_s << QStringList{u"Down"_s, u"Down"_s, u"Up"_s}
-                                     << QStringList{u"February"_s, u"March"_s, u"February"_s};
+                                     << QStringList{u"February"_s, u"March"_s, u"February"_s} << 0;
     QTest::newRow("month by a letter, then arrows")
         << u"cboMonth"_s << QStringList{u"m"_s, u"Down"_s, u"Up"_s}
-        << QStringList{u"March"_s, u"April"_s, u"March"_s};
+        << QStringList{u"March"_s, u"April"_s, u"March"_s} << 0;
     // Typed again in a row, the same letter moves on to the next entry it begins.
     QTest::newRow("month by one letter typed again")
-        << u"cboMonth"_s << QStringList{u"jjj"_s}
-        << QStringList{u"June"_s, u"July"_s, u"January"_s};
+        << u"cboMonth"_s << QStringList{u"jjj"_s} << QStringList{u"June"_s, u"July"_s, u"January"_s}
+        << 0;
     QTest::newRow("day by two digits, then an arrow")
         << u"cboDate"_s << QStringList{u"21"_s, u"Down"_s, u"Home"_s}
-        << QStringList{u"2"_s, u"21"_s, u"22"_s, u"1"_s};
+        << QStringList{u"2"_s, u"21"_s, u"22"_s, u"1"_s} << 0;
     QTest::newRow("year by its digits") << u"cboYear"_s << QStringList{u"1990"_s, u"End"_s}
-                                        << QStringList{u"1902"_s, u"1990"_s, u"2050"_s};
+                                        << QStringList{u"1902"_s, u"1990"_s, u"2050"_s} << 0;
+    // Each change told once, however often the window was read afresh.
+    QTest::newRow("month by arrows, the window read afresh twice")
+        << u"cboMonth"_s << QStringList{u"Down"_s, u"Up"_s}
+        << QStringList{u"February"_s, u"January"_s} << 2;
 }
 
 void TestAccessibility::listTellsEveryChange()
@@ -254,11 +279,16 @@ void TestAccessibility::listTellsEveryChange()
     QFETCH(QString, list);
     QFETCH(QStringList, keys);
     QFETCH(QStringList, entries);
+    QFETCH(int, renewals);
 
     auto *box = Kit::child<QComboBox>(showWindow(QStringLiteral("input")),
                                       list.toLatin1().constData());
     box->setFocus();
     faceOf(box); // as a screen reader has, before the first change
+    for (int renewal = 0; renewal < renewals; ++renewal) {
+        renewAccessibleObjects(box->window());
+        faceOf(box);
+    }
     told().clear();
     for (const QString &key : keys) {
         if (key.front().isUpper()) // a key's name
@@ -385,19 +415,21 @@ void TestAccessibility::pagesComeInReadingOrder()
     auto *tabs = Kit::child<QTabWidget>(showWindow(QStringLiteral("reading")), "SSTab1");
     tabs->setCurrentIndex(2);
     tabs->setCurrentIndex(0); // raised last, as it is each time a reading opens
-    QStringList pages;
+    QList<QObject *> pages;
+    QStringList panels; // a screen reader reads the labels of each named panel it enters
     std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
         for (int i = 0; i < node->childCount(); ++i) {
             QAccessibleInterface *child = node->child(i);
-            if (child->role() == QAccessible::Pane && child->object() != tabs)
-                pages << child->text(QAccessible::Name);
-            else
-                walk(child);
+            if (tabs->indexOf(qobject_cast<QWidget *>(child->object())) >= 0)
+                pages << child->object();
+            if (child->role() == QAccessible::Pane)
+                panels << child->text(QAccessible::Name);
+            walk(child);
         }
     };
     walk(faceOf(tabs));
-    QCOMPARE(pages, (QStringList{u"About Your Sun Sign"_s, u"About Your Tarot Card"_s,
-                                 u"More About Ruling Planet & Element"_s}));
+    QCOMPARE(pages, (QList<QObject *>{tabs->widget(0), tabs->widget(1), tabs->widget(2)}));
+    QCOMPARE(panels, QStringList{}); // the reading's own alone, so its labels are read once
 }
 
 void TestAccessibility::pageTurnsWithControlPageKeys_data()
@@ -517,7 +549,9 @@ void TestAccessibility::checkBoxTellsWhatItDid()
     QCOMPARE(message->role(), QAccessible::Notification);
     QCOMPARE(message->text(QAccessible::Name), pageOpens ? did : QString());
     QCOMPARE(message->state().invisible, !pageOpens);
-    QCOMPARE(message->parent()->role(), QAccessible::Application); // read on its own
+    QAccessibleInterface *application = message->parent();
+    QCOMPARE(application->role(), QAccessible::Application);                   // read on its own
+    QCOMPARE(application->child(application->indexOfChild(message)), message); // both ways
 }
 
 void TestAccessibility::windowLoadedHiddenIsReadAfreshWhenShown()
@@ -536,6 +570,26 @@ void TestAccessibility::windowLoadedHiddenIsReadAfreshWhenShown()
                  qPrintable(control->objectName()));
         QCOMPARE(face->state().invisible, !control->isVisible());
     }
+}
+
+void TestAccessibility::qtControlKeepsQtsInterface_data()
+{
+    QTest::addColumn<int>("control"); // in kQtControls
+    for (int control = 0; control < int(std::size(kQtControls)); ++control)
+        QTest::newRow(kQtControls[control].kind) << control;
+}
+
+void TestAccessibility::qtControlKeepsQtsInterface()
+{
+    QFETCH(int, control);
+
+    QWidget window;
+    QAccessibleInterface *face = faceOf(kQtControls[control].make(&window));
+    QVERIFY(face && face->isValid());
+    QVERIFY(!dynamic_cast<AccessibleText *>(face));
+    QVERIFY(!dynamic_cast<AccessibleLabel *>(face));
+    QVERIFY(!dynamic_cast<AccessibleTabBar *>(face));
+    QVERIFY(face->role() != QAccessible::Client); // each has a role of its own in Qt
 }
 
 QTEST_MAIN(TestAccessibility)

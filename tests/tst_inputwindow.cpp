@@ -172,11 +172,12 @@ void TestInputWindow::controlStandsAtItsPlace_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("place");
+    QTest::addColumn<bool>("shown");
 
     auto row = [](const char *name, const char *kind, const char *container, int l, int t, int w,
-                  int h) {
+                  int h, bool shown = true) {
         QTest::newRow(name) << QString::fromLatin1(kind) << QString::fromLatin1(container)
-                            << twipsRect(l, t, w, h);
+                            << twipsRect(l, t, w, h) << shown;
     };
     row("Label14", "LinkLabel", "clientArea", 1620, 0, 4965, 390);
     row("Label2(0)", "QLabel", "clientArea", 120, 600, 7995, 615);
@@ -189,7 +190,8 @@ void TestInputWindow::controlStandsAtItsPlace_data()
     row("cboYear", "QComboBox", "Frame1", 3825, 765, 1000, 315);
     row("cmdCalculate", "QPushButton", "clientArea", 1560, 3120, 4935, 375);
     row("fraFullBrand", "QFrame", "clientArea", 30, 3600, 8145, 855);
-    row("lblFullBrand", "LinkLabel", "fraFullBrand", 120, 165, 7905, 615);
+    // Hidden under the co-branding offer, in front as created.
+    row("lblFullBrand", "LinkLabel", "fraFullBrand", 120, 165, 7905, 615, false);
     row("lblCobrand", "LinkLabel", "fraFullBrand", 120, 165, 7905, 615);
 }
 
@@ -198,13 +200,14 @@ void TestInputWindow::controlStandsAtItsPlace()
     QFETCH(QString, kind);
     QFETCH(QString, container);
     QFETCH(QRect, place);
+    QFETCH(bool, shown);
 
     QWidget *widget = control(QTest::currentDataTag());
     QVERIFY(widget);
     QVERIFY(widget->inherits(qPrintable(kind)));
     QCOMPARE(widget->parentWidget()->objectName(), container);
     QCOMPARE(widget->geometry(), place);
-    QVERIFY(widget->isVisible());
+    QCOMPARE(widget->isVisible(), shown);
 }
 
 void TestInputWindow::controlHasItsLook_data()

@@ -5,6 +5,7 @@
 #include "forms/frmDisplay/frmDisplay.h"
 #include "forms/frmDisplay/ReadingSlots.h"
 #include "forms/frmDisplay/ReadingView.h"
+#include "forms/widgets/ValueLabel.h"
 #include "reading/Reading.h"
 #include "forms/menus/MenuBars.h"
 #include "links/LinkTarget.h"
@@ -746,7 +747,7 @@ void TestReadingWindow::valueLabelFitsItsText()
     QFETCH(bool, wraps);
 
     const char *slot = QTest::currentDataTag();
-    auto *label = control<QLabel>(slot);
+    auto *label = control<ValueLabel>(slot);
     const QRect before = label->geometry();
     for (const QString &text :
          {QStringLiteral("Sagittarius and Capricorn and Aquarius"), QStringLiteral("Ox")}) {

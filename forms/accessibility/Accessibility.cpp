@@ -3,66 +3,67 @@
 #include "forms/accessibility/AccessibleText.h"
 #include "forms/accessibility/AccessibleWidgets.h"
 #include "forms/accessibility/StatusMessage.h"
+#include "forms/widgets/LinkLabel.h"
+#include "forms/widgets/Panel.h"
+#include "forms/widgets/Paragraph.h"
+#include "forms/widgets/PickList.h"
+#include "forms/widgets/TabControl.h"
+#include "forms/widgets/TextArea.h"
+#include "forms/widgets/TextBox.h"
+#include "forms/widgets/ValueLabel.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <QTabWidget>
 
 namespace {
 
-QStackedWidget *tabStack(QWidget *widget)
+// The parts of a tab control: itself, its tab bar and its stack of pages.
+QAccessibleInterface *tabControlPart(QWidget *widget)
 {
-    auto *stack = qobject_cast<QStackedWidget *>(widget);
-    return stack && qobject_cast<QTabWidget *>(stack->parentWidget()) ? stack : nullptr;
+    // A tab control names the reading it holds: a panel, where Qt makes it a filler
+    // (QAccessibleWidget's default role, Client, still so in Qt 6.12 dev of January 2026),
+    // which a screen reader passes over unsaid.
+    if (qobject_cast<TabControl *>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Pane);
+    auto *tabs = qobject_cast<TabControl *>(widget->parentWidget());
+    if (tabs && widget == tabs->tabBar())
+        return new AccessibleTabBar(tabs->tabBar());
+    if (auto *stack = qobject_cast<QStackedWidget *>(widget); stack && tabs)
+        return new AccessibleTabStack(stack);
+    return nullptr;
 }
 
-bool isExactly(const QWidget *widget, const QMetaObject &type)
-{
-    return widget->metaObject() == &type;
-}
-
-// Controls whose Qt 6.4 interface a screen reader stumbles over (see each class), and
-// containers given the role they play here. The rest keep Qt's own interfaces.
+// The program's own controls whose Qt 6.4 interface a screen reader stumbles over (see
+// each class), and containers given the role they play here. Qt's own controls, and
+// those of Qt's own windows, keep Qt's interfaces.
 QAccessibleInterface *createInterface(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return statusMessageInterface(object);
-    if (auto *edit = qobject_cast<QLineEdit *>(widget))
-        return new AccessibleLineEdit(edit);
-    if (auto *edit = qobject_cast<QPlainTextEdit *>(widget))
-        return new AccessiblePlainText(edit);
-    if (auto *list = qobject_cast<QComboBox *>(widget); list && !list->isEditable())
+    if (auto *box = qobject_cast<TextBox *>(widget))
+        return new AccessibleLineEdit(box);
+    if (auto *area = qobject_cast<TextArea *>(widget))
+        return new AccessiblePlainText(area);
+    if (auto *list = qobject_cast<PickList *>(widget))
         return new AccessibleList(list);
-    if (auto *label = qobject_cast<QLabel *>(widget))
-        return new AccessibleLabel(label);
-    if (auto *bar = qobject_cast<QTabBar *>(widget))
-        return new AccessibleTabBar(bar);
-    if (QStackedWidget *stack = tabStack(widget))
-        return new AccessibleTabStack(stack);
-    // A tab control names the reading it holds, and each page is named as its tab:
-    // panels, where Qt makes both fillers (QAccessibleWidget's default role, Client, still
-    // so in Qt 6.12 dev of January 2026), which a screen reader passes over unsaid.
-    if (qobject_cast<QTabWidget *>(widget) || tabStack(widget->parentWidget()))
-        return new QAccessibleWidget(widget, QAccessible::Pane);
+    if (qobject_cast<ValueLabel *>(widget) || qobject_cast<LinkLabel *>(widget)
+        || qobject_cast<Paragraph *>(widget))
+        return new AccessibleLabel(static_cast<QLabel *>(widget));
+    // A frame that only groups controls is no window to a screen reader, and no context
+    // worth saying: Qt 6.4 maps its role, Border, to AT-SPI's "frame", a top-level window
+    // (QTBUG-127552). Qt 6.8 makes it a "panel", still a named place of its own, which
+    // puts nameless panels among a reading's named pages (seen with Qt 6.8.2): a filler
+    // it stays.
+    if (qobject_cast<Panel *>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Client);
     // A window built straight on QWidget (the farewell window) speaks to the user as a
     // dialog does, and a screen reader reads its text as it opens; Qt makes it a filler
     // (Client, still so in Qt 6.12 dev).
     if (widget->windowType() == Qt::Window
         && widget->metaObject()->superClass() == &QWidget::staticMetaObject)
         return new QAccessibleWidget(widget, QAccessible::Dialog);
-    // A plain frame that only groups controls is no window to a screen reader, and no
-    // context worth saying: Qt 6.4 maps its role, Border, to AT-SPI's "frame", a top-level
-    // window (QTBUG-127552). Qt 6.8 makes it a "panel", still a named place of its own,
-    // which puts nameless panels among a reading's named pages (seen with Qt 6.8.2):
-    // a filler it stays.
-    if (isExactly(widget, QFrame::staticMetaObject) && widget->accessibleName().isEmpty())
-        return new QAccessibleWidget(widget, QAccessible::Client);
-    return nullptr;
+    return tabControlPart(widget);
 }
 
 } // namespace

@@ -56,18 +56,6 @@ AccessibleList::AccessibleList(QComboBox *list)
     , m_entry(list)
 #endif
 {
-    // The new entry is told as inserted, without the old one removed: a screen reader
-    // takes the removal of text for the user deleting it, and says so. From Qt 6.8 on
-    // it is told as the list's new value too, which reaches assistive technology as a
-    // change of the list's selection.
-    QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] {
-        QAccessibleTextInsertEvent changed(list, 0, list->currentText());
-        QAccessible::updateAccessibility(&changed);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        QAccessibleValueChangeEvent chosen(list, list->currentText());
-        QAccessible::updateAccessibility(&chosen);
-#endif
-    });
 }
 
 QComboBox *AccessibleList::list() const

@@ -39,8 +39,8 @@ private:
 #endif
 
 // A pick-only list (the date lists): known by its own name, its chosen entry readable
-// as its text, and selected while the list has the focus. Each change of the entry is
-// told as a change of that text: Qt names a list by its entry on Linux
+// as its text, and selected while the list has the focus. The list tells each change of
+// its entry as a change of that text (PickList): Qt names a list by its entry on Linux
 // (QAccessibleComboBox::text, still so in Qt 6.12 dev), so "Month" would never be said,
 // and Qt 6.4 offers no selection interface through which a screen reader would look for
 // the newly chosen entry of a list that is not open (Qt 6.5 brought

@@ -1,9 +1,47 @@
 #include "forms/accessibility/StatusMessage.h"
 
 #include <QAccessibleObject>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QWidget>
 
 namespace {
+
+// The status messages of the windows, in the application's accessible children after the
+// windows.
+QList<QObject *> statusMessages()
+{
+    QList<QObject *> messages;
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        for (StatusMessage *message : window->findChildren<StatusMessage *>())
+            messages.append(message);
+    return messages;
+}
+
+// The application, whose children are its windows and, after them, the messages.
+class AccessibleApplication : public QAccessibleApplication
+{
+public:
+    int childCount() const override
+    {
+        return QAccessibleApplication::childCount() + int(statusMessages().size());
+    }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const int windows = QAccessibleApplication::childCount();
+        if (index < windows)
+            return QAccessibleApplication::child(index);
+        return QAccessible::queryAccessibleInterface(statusMessages().value(index - windows));
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const qsizetype message = child ? statusMessages().indexOf(child->object()) : -1;
+        if (message < 0)
+            return QAccessibleApplication::indexOfChild(child);
+        return QAccessibleApplication::childCount() + int(message);
+    }
+};
 
 class AccessibleStatusMessage : public QAccessibleObject
 {
@@ -58,6 +96,7 @@ void StatusMessage::tell(const QString &text)
 
 QAccessibleInterface *statusMessageInterface(QObject *object)
 {
-    auto *message = qobject_cast<StatusMessage *>(object);
-    return message ? new AccessibleStatusMessage(message) : nullptr;
+    if (auto *message = qobject_cast<StatusMessage *>(object))
+        return new AccessibleStatusMessage(message);
+    return object == qApp ? new AccessibleApplication : nullptr;
 }

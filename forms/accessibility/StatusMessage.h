@@ -27,7 +27,8 @@ private:
     QString m_text;
 };
 
-// The message's accessible object, or null for any other object. It belongs to the
-// application, not to a window: a screen reader reads a message in a dialog together
-// with all of the dialog's text.
+// The message's accessible object, or the application's, which lists the messages among
+// its children; null for any other object. A message belongs to the application, not to
+// a window: a screen reader reads a message in a dialog together with all of the
+// dialog's text.
 QAccessibleInterface *statusMessageInterface(QObject *object);

@@ -8,30 +8,35 @@
 class QFrame;
 class QWidget;
 
-// The fixed contents of the reading window's pages, as data: headings, value labels,
-// read-only panes and picture slots, each at its place within its frame.
+// The fixed contents of the reading window's pages, as data: value labels, read-only
+// panes and picture slots, each at its place within its frame, with the heading above it.
 
 enum class ControlKind {
-    Heading,        // bold caption, sized to its text
-    TwoLineHeading, // bold caption wrapping within its place
-    Value,          // written by a reading, sized to its text
-    LargeValue,     // as Value, in large bold type
-    WrappedValue,   // written by a reading, wrapping within its place
-    Pane,           // read-only paragraph
-    Picture,        // picture slot with a thin border
+    Value,        // written by a reading, sized to its text
+    LargeValue,   // as Value, in large bold type
+    WrappedValue, // written by a reading, wrapping within its place
+    Pane,         // read-only paragraph
+    Picture,      // picture slot with a thin border
+};
+
+// A bold caption above a value or a pane, which names it.
+struct PageHeading {
+    const char *name = nullptr;                   // none: the control has no heading
+    int left = 0, top = 0, width = 0, height = 0; // twips, within the frame
+    const char *caption = nullptr;
+    bool wraps = false; // within its place; else sized to its text
 };
 
 // Where the window keeps a control that a reading writes; headings are kept nowhere.
-using ViewPlace = std::variant<std::monostate, QLabel * ReadingView::*,
+using ViewPlace = std::variant<std::monostate, ValueLabel * ReadingView::*,
                                ReadOnlyPane * ReadingView::*, PictureBox ReadingView::*>;
 
 struct PageControl {
     const char *name;
     ControlKind kind;
     int left, top, width, height; // twips, within the frame
-    // A heading's caption; for a value or a pane, the name of the heading above it.
-    const char *text;
     ViewPlace place = {};
+    PageHeading heading = {}; // made just before the control
     // What a screen reader calls a pane, when its heading alone does not tell it apart.
     const char *spokenName = nullptr;
 };

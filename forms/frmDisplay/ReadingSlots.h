@@ -17,7 +17,7 @@ struct PictureAt {
 using PictureOf = PictureAt (*)(const Reading &, const PictureLists &);
 
 struct Caption {
-    QLabel *ReadingView::*label;
+    ValueLabel *ReadingView::*label;
     TextOf text;
 };
 struct PaneText {
@@ -31,8 +31,8 @@ struct Picture {
 };
 // Repeats a caption written before.
 struct CopyOfCaption {
-    QLabel *ReadingView::*label;
-    QLabel *ReadingView::*source;
+    ValueLabel *ReadingView::*label;
+    ValueLabel *ReadingView::*source;
 };
 
 using SlotRow = std::variant<Caption, PaneText, Picture, CopyOfCaption>;

@@ -1,11 +1,12 @@
 #include "forms/frmDisplay/ReadingView.h"
 #include "forms/widgets/TabControl.h"
+#include "forms/widgets/ValueLabel.h"
 
 #include <QLabel>
 
-void showCaption(QLabel *label, const QString &caption)
+void showCaption(ValueLabel *label, const QString &caption)
 {
-    label->setText(caption);
+    label->setValue(caption);
     if (!label->wordWrap())
         label->adjustSize(); // keeps its left and top edges
 }

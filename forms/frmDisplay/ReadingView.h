@@ -7,6 +7,7 @@
 class QLabel;
 class ReadOnlyPane;
 class TabControl;
+class ValueLabel;
 
 // A picture box of the reading window: a label that shows a picture, told apart from a
 // value label by its type.
@@ -19,37 +20,37 @@ struct PictureBox {
 // that does not exist, or one of another kind, does not compile.
 struct ReadingView {
     // About your sun sign
-    QLabel *lblYourSunSign = nullptr;
-    QLabel *lblRP = nullptr;
-    QLabel *lblElement = nullptr;
-    QLabel *lblLN = nullptr;
-    QLabel *lblLD = nullptr;
-    QLabel *lblComp = nullptr;
-    QLabel *lblBS = nullptr;
+    ValueLabel *lblYourSunSign = nullptr;
+    ValueLabel *lblRP = nullptr;
+    ValueLabel *lblElement = nullptr;
+    ValueLabel *lblLN = nullptr;
+    ValueLabel *lblLD = nullptr;
+    ValueLabel *lblComp = nullptr;
+    ValueLabel *lblBS = nullptr;
     ReadOnlyPane *txtPT = nullptr;
     ReadOnlyPane *txtNT = nullptr;
     PictureBox picSunSign;
     // About your tarot card
-    QLabel *lblTC = nullptr;
+    ValueLabel *lblTC = nullptr;
     PictureBox picTarotCard;
     ReadOnlyPane *txtAboutTC = nullptr;
-    QLabel *lblTKeywords = nullptr;
-    QLabel *lblTColor = nullptr;
+    ValueLabel *lblTKeywords = nullptr;
+    ValueLabel *lblTColor = nullptr;
     ReadOnlyPane *txtAboutTColor = nullptr;
     PictureBox picTarotCardColor;
     // More about ruling planet & element: the element band...
-    QLabel *lblYourElement = nullptr;
-    QLabel *lblYourTC = nullptr;
-    QLabel *lblYourColor = nullptr;
+    ValueLabel *lblYourElement = nullptr;
+    ValueLabel *lblYourTC = nullptr;
+    ValueLabel *lblYourColor = nullptr;
     PictureBox picElementColor;
     // ... and the ruling planet band
-    QLabel *lblRRP = nullptr;
-    QLabel *lblRTC = nullptr;
+    ValueLabel *lblRRP = nullptr;
+    ValueLabel *lblRTC = nullptr;
     PictureBox picRPTarotCard;
     ReadOnlyPane *txtRTCAbout = nullptr;
-    QLabel *lblRKeywords = nullptr;
+    ValueLabel *lblRKeywords = nullptr;
     ReadOnlyPane *txtRCAbout = nullptr;
-    QLabel *lblRC = nullptr;
+    ValueLabel *lblRC = nullptr;
     PictureBox picRPColor;
 
     // The three pages.
@@ -57,7 +58,7 @@ struct ReadingView {
 };
 
 // A value label's caption; the label then sizes itself to it, unless it wraps.
-void showCaption(QLabel *label, const QString &caption);
+void showCaption(ValueLabel *label, const QString &caption);
 
 // A picture box's picture, given as the image to show at a device pixel ratio so the box
 // can take the size that suits its screen, now and when it moves to another; `subject`

@@ -89,7 +89,7 @@ void frmDisplay::createPages(QWidget *client)
 
 void frmDisplay::createBottomStrip(QWidget *client)
 {
-    auto *strip = named(new QFrame(client), "Frame5");
+    auto *strip = named(new QWidget(client), "Frame5");
     paintColors(strip, Qt::black, Qt::white);
     setTwipsGeometry(strip, 0, 7200, 11655, 765);
 

@@ -8,6 +8,9 @@
 #include "forms/widgets/LinkLabel.h"
 #include "forms/look/Looks.h"
 #include "forms/widgets/MessageBox.h"
+#include "forms/widgets/Paragraph.h"
+#include "forms/widgets/TextArea.h"
+#include "forms/widgets/TextBox.h"
 #include "forms/look/ProgramIcon.h"
 #include "forms/look/ProgramTitle.h"
 #include "forms/look/Twips.h"
@@ -20,8 +23,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
@@ -162,11 +163,10 @@ void frmFarewell::Form_Load()
 QLabel *frmFarewell::addLabel(QWidget *parent, const char *name, const QString &text,
                               const QFont &font, bool wraps)
 {
-    auto *label = new QLabel(text, parent);
+    QLabel *label = wraps ? new Paragraph(text, parent) : new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(wraps);
     return placed(label, name); // last, so that it is placed with its text as shown
 }
 
@@ -235,7 +235,7 @@ void frmFarewell::createReferralFrame()
         {&ReferralForm::friendEmail, "txtFriendEmail", kFriendEmailPlaceholder},
     };
     for (const auto &line : lines) {
-        m_form.*line.field = addTextField(createTextBox(QLatin1String(line.placeholder), frame),
+        m_form.*line.field = addTextField(new TextBox(QLatin1String(line.placeholder), frame),
                                           line.name, line.placeholder);
     }
 
@@ -244,9 +244,8 @@ void frmFarewell::createReferralFrame()
     m_submit->setAutoDefault(true);
     connect(m_submit, &QPushButton::clicked, this, &frmFarewell::cmdSubmit_Click);
 
-    auto *message = new QPlainTextEdit(frame);
+    auto *message = new TextArea(frame);
     message->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    message->setTabChangesFocus(true);
     setFieldText(message, QLatin1String(kMessagePlaceholder) + QLatin1String("\r\n"));
     m_form.message = addTextField(message, "txtMessage", kMessagePlaceholder);
 }

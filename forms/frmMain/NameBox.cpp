@@ -10,13 +10,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 NameBox::NameBox(QWidget *parent)
-    : QLineEdit(parent)
+    : TextBox(QString(), parent)
 {
-    setMaxLength(std::numeric_limits<int>::max());
 }
 
 void NameBox::enter(QStringView text)
@@ -51,7 +49,7 @@ void NameBox::focusInEvent(QFocusEvent *event)
     // and never says which box it is ("Name text"). The focus is told first here too.
     QAccessibleEvent focus(this, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
-    QLineEdit::focusInEvent(event);
+    TextBox::focusInEvent(event);
 }
 
 bool NameBox::typeKey(const QKeyEvent *event)
@@ -89,7 +87,7 @@ void NameBox::keyPressEvent(QKeyEvent *event)
         pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    TextBox::keyPressEvent(event);
 }
 
 void NameBox::inputMethodEvent(QInputMethodEvent *event)
@@ -103,7 +101,7 @@ void NameBox::inputMethodEvent(QInputMethodEvent *event)
     QInputMethodEvent filtered(event->preeditString(), event->attributes());
     filtered.setCommitString(edit.inserted, event->replacementStart() - erased,
                              event->replacementLength() + erased);
-    QLineEdit::inputMethodEvent(&filtered);
+    TextBox::inputMethodEvent(&filtered);
     event->setAccepted(filtered.isAccepted());
     // The message waits until the commit is over, so whoever sent it (an input method,
     // a screen reader's edit) is not kept waiting on it.
@@ -120,14 +118,14 @@ void NameBox::mouseReleaseEvent(QMouseEvent *event)
         pasteFrom(QClipboard::Selection);
         return;
     }
-    QLineEdit::mouseReleaseEvent(event);
+    TextBox::mouseReleaseEvent(event);
 }
 
 void NameBox::dropEvent(QDropEvent *event)
 {
     // Moving text within the box brings nothing new.
     if (event->source() == this || isReadOnly() || !event->mimeData()->hasText()) {
-        QLineEdit::dropEvent(event);
+        TextBox::dropEvent(event);
         return;
     }
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
@@ -135,7 +133,7 @@ void NameBox::dropEvent(QDropEvent *event)
     event->setDropAction(Qt::CopyAction);
     event->accept();
     QDragLeaveEvent dropped; // stop showing the drop point, as after any drop
-    QLineEdit::dragLeaveEvent(&dropped);
+    TextBox::dragLeaveEvent(&dropped);
     // The message waits until the drop is over, so the source is not kept waiting.
     if (typeIn(event->mimeData()->text()))
         QMetaObject::invokeMethod(this, &NameBox::refused, Qt::QueuedConnection);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "forms/widgets/TextBox.h"
+
 #include <QClipboard>
-#include <QLineEdit>
 
 // The name box, which holds to the name rule on every route. A typed character goes
 // through the rule (nameKeyFilter) before the box sees it and may be replaced or dropped.
@@ -10,7 +11,7 @@
 // click, or dropped — enters as typing its characters one by one would (nameTextFilter).
 // A refusal is reported once per key or arrival. A validator would not do: it also judges
 // the program's own setText, and cannot tell one arrival from the next to say so once.
-class NameBox : public QLineEdit
+class NameBox : public TextBox
 {
     Q_OBJECT
 

@@ -5,6 +5,7 @@
 #include "forms/widgets/LinkLabel.h"
 #include "forms/look/Looks.h"
 #include "forms/widgets/MessageBox.h"
+#include "forms/widgets/Panel.h"
 #include "forms/widgets/PickList.h"
 #include "forms/look/ProgramIcon.h"
 #include "forms/look/ProgramTitle.h"
@@ -149,8 +150,7 @@ void frmMain::createPersonalDetails(QWidget *client)
 
 void frmMain::createOffers(QWidget *client)
 {
-    auto *frame = named(new QFrame(client), "fraFullBrand");
-    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto *frame = named(new Panel(client), "fraFullBrand");
     paintColors(frame, Qt::black, Colors::kLightGrey); // the text colour draws its border
     setTwipsGeometry(frame, 30, 3600, 8145, 855);
 
@@ -213,5 +213,6 @@ void frmMain::cmdCalculate_Click()
 
 void frmMain::bringOfferToFront(Offer offer)
 {
-    (offer == Offer::CoBranding ? lblCobrand : lblFullBrand)->raise();
+    lblCobrand->setVisible(offer == Offer::CoBranding);
+    lblFullBrand->setVisible(offer == Offer::FullBranding);
 }

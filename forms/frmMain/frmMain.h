@@ -20,6 +20,7 @@ class frmMain : public MainWindow
 public:
     explicit frmMain(QWidget *parent = nullptr);
 
+    // Shows the offer, and hides the other one on the same spot.
     void bringOfferToFront(Offer offer);
 
 signals:

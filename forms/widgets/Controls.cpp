@@ -3,10 +3,8 @@
 #include "forms/look/StablePalette.h"
 
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOptionGroupBox>
-#include <limits>
 
 namespace {
 
@@ -51,13 +49,6 @@ QPushButton *createCommandButton(const char *name, const QString &caption, QWidg
     button->setDefault(false);
     button->setAccessibleName(shownCaption(caption));
     return button;
-}
-
-QLineEdit *createTextBox(const QString &text, QWidget *parent)
-{
-    auto *box = new QLineEdit(text, parent);
-    box->setMaxLength(std::numeric_limits<int>::max());
-    return box;
 }
 
 QGroupBox *createFrame(const char *name, const QString &caption, QWidget *parent)

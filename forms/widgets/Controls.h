@@ -23,11 +23,7 @@ QString shownCaption(const QString &written);
 QPushButton *createCommandButton(const char *name, const QString &caption, QWidget *parent);
 
 class QGroupBox;
-class QLineEdit;
 
 // A frame with a caption, the caption drawn in the frame's text colour whatever the
 // style: Qt's own styles differ, and "windows" would draw it in the fields' text colour.
 QGroupBox *createFrame(const char *name, const QString &caption, QWidget *parent);
-
-// A single-line text box that takes text of any length (Qt's own default stops at 32767).
-QLineEdit *createTextBox(const QString &text, QWidget *parent);

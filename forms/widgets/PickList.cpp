@@ -1,6 +1,7 @@
 #include "forms/widgets/PickList.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -47,6 +48,21 @@ PickList::PickList(QWidget *parent)
     setEditable(false);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
     view()->setSelectionModel(new QuietWhileHidden(view()));
+#endif
+    connect(this, &QComboBox::currentIndexChanged, this, &PickList::tellEntry);
+}
+
+// The new entry is told as inserted, without the old one removed: a screen reader takes
+// the removal of text for the user deleting it, and says so. From Qt 6.8 on it is told as
+// the list's new value too, which reaches assistive technology as a change of the list's
+// selection.
+void PickList::tellEntry()
+{
+    QAccessibleTextInsertEvent changed(this, 0, currentText());
+    QAccessible::updateAccessibility(&changed);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleValueChangeEvent chosen(this, currentText());
+    QAccessible::updateAccessibility(&chosen);
 #endif
 }
 

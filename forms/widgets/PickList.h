@@ -14,6 +14,9 @@ class PickList : public QComboBox
 public:
     explicit PickList(QWidget *parent = nullptr);
 
+private:
+    void tellEntry();
+
 #if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
 protected:
     // Qt's own type-ahead goes through the hidden popup, whose list sends a focus event

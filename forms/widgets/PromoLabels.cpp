@@ -59,5 +59,6 @@ OfferPair createOfferPair(QWidget *parent, Offer front, int left, int top, int w
     const QSize both = first->size().expandedTo(last->size());
     first->resize(both);
     last->resize(both);
+    first->hide();
     return front == Offer::CoBranding ? OfferPair{last, first} : OfferPair{first, last};
 }

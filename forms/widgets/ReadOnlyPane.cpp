@@ -9,7 +9,7 @@
 #include <QMouseEvent>
 
 ReadOnlyPane::ReadOnlyPane(QWidget *parent)
-    : QPlainTextEdit(parent)
+    : TextArea(parent)
 {
     setReadOnly(true);
     // Selectable by keyboard keeps the caret visible and lets Shift+arrows select.
@@ -19,7 +19,6 @@ ReadOnlyPane::ReadOnlyPane(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
-    setTabChangesFocus(true); // Tab leaves the pane, as in any other field
     setMouseTracking(true);
     viewport()->setMouseTracking(true); // moves without a button pressed are reported too
 }

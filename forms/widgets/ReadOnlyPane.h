@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include "forms/widgets/TextArea.h"
 
 // A multi-line box for reading a paragraph: the text wraps at the box's width, only a
 // vertical scroll bar is shown, and the user can place the caret, select, scroll and
 // copy but never change the text. It reports the user's mouse activity and copies so a
 // window can react to them.
-class ReadOnlyPane : public QPlainTextEdit
+class ReadOnlyPane : public TextArea
 {
     Q_OBJECT
 

@@ -1,6 +1,5 @@
 #include "forms/widgets/TabControl.h"
 #include "forms/look/Twips.h"
-#include "forms/widgets/Controls.h"
 
 #include <QShortcut>
 #include <QStyle>
@@ -27,11 +26,10 @@ TabControl::TabControl(QWidget *parent)
 
 QWidget *TabControl::addPage(const QString &caption)
 {
+    // Nameless: a screen reader reads the labels of each named panel it enters with its
+    // name, and those of the tab control, which names the reading, are the page's too.
     auto *page = new QWidget;
     addTab(page, caption);
-    // Entering a page says which it is. Named once it is a page: naming tells assistive
-    // technology, which then gives the page its interface for good.
-    page->setAccessibleName(shownCaption(caption));
     return page;
 }
 

@@ -125,7 +125,7 @@ def reachable_controls(root):
 
 class Events:
     """The events of one kind (e.g. 'object:state-changed:showing') that the program sends
-    from now on, as (event type, role, name, detail1), in order."""
+    from now on, as (event type, role, name, detail1, source), in order."""
 
     def __init__(self, kind):
         self.seen = []
@@ -136,7 +136,7 @@ class Events:
     def _heard(self, event):
         try:
             self.seen.append((event.type, event.source.getRoleName(), event.source.name,
-                              event.detail1))
+                              event.detail1, event.source))
         except GLib.Error:
             pass  # its source went away
 

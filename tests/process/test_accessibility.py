@@ -9,6 +9,10 @@ import screenreader as sr
 TEXTS = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "text")
 
 
+def children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
 def content(name):
     with open(os.path.join(TEXTS, name + ".txt"), encoding="ascii") as file:
         return file.read().rstrip("\n")
@@ -182,11 +186,15 @@ class ScreenReader(ProgramTestCase):
         sr.press(sr.wait_for(window, sr.PUSH_BUTTON, "Get My Color Tarot Reading"))
         reading = sr.window_of(sr.wait_for(app, "page tab list"))
         tabs = sr.wait_for(reading, "panel", "Your reading for Capricorn")
-        # In reading order, the first page first.
-        pages = [node.name for node in sr.walk(tabs) if node.getRoleName() == "panel"
-                 and node.name != tabs.name]
-        self.assertEqual(pages, ["About Your Sun Sign", "About Your Tarot Card",
-                                 "More About Ruling Planet & Element"])
+        # The one named panel: a screen reader reads the labels of each it enters.
+        panels = [node.name for node in sr.walk(tabs) if node.getRoleName() == "panel"]
+        self.assertEqual(panels, [tabs.name])
+        # In reading order, the first page first: each known by its first pane.
+        stack = next(node for node in children(tabs) if node.getRoleName() != "page tab list")
+        pages = [next(node.name for node in sr.walk(page) if node.getRoleName() == "text")
+                 for page in children(stack)]
+        self.assertEqual(pages, ["Positive Traits", "More About The Tarot Card",
+                                 "More About The Ruling Planet's Tarot Card"])
         panes = [node.name for node in sr.walk(reading) if node.getRoleName() == "text"]
         self.assertEqual(len(set(panes)), 6, f"six panes, each named apart: {panes}")
         roles = {node.getRoleName() for node in sr.walk(reading)}
@@ -208,9 +216,12 @@ class ScreenReader(ProgramTestCase):
                        if sr.showing(node)}
 
         def told_wrong():
+            inside = list(sr.walk(window))
             last = {}
-            for _, role, name, showing in events.received():
-                last[(role, name)] = bool(showing)
+            # This window's own: the reading window has links of the same names.
+            for _, role, name, showing, source in events.received():
+                if source in inside:
+                    last[(role, name)] = bool(showing)
             wrong = {control for control, showing in last.items()
                      if showing != (control in showing_now) and control[0] != "frame"
                      and control in {(n.getRoleName(), n.name) for n in sr.walk(window)}}

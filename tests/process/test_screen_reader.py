@@ -18,11 +18,12 @@ from screenreader import PUSH_BUTTON
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\[?\{'", re.DOTALL)
 
 # (what the user does, the keys, the words Orca must say, in order; "=word" is all Orca
-# says at once, not a part of it, and a tuple of words is any one of them). "window" waits for the program's one window that is
-# not the one focused as the step began, and brings it to the front, as a window manager
-# would; "page opened" waits for the program to open a web page; "alt+" holds Alt down
-# for the next key, a key at a time, so that Orca has taken the Alt in before the key
-# comes.
+# says at once, not a part of it, "+word" is said next after the words before it, nothing
+# between them, and a tuple of words is any one of them). "window" waits for the
+# program's one window that is not the one focused as the step began, and brings it to the
+# front, as a window manager would; "page opened" waits for the program to open a web
+# page; "alt+" holds Alt down for the next key, a key at a time, so that Orca has taken the
+# Alt in before the key comes.
 # "hold" and "release" press and let go of a key across steps: Orca reads the modifiers of
 # a key from the last key event it has seen, so a Ctrl let go before Orca has handled the
 # caret's move would turn Ctrl+End into End for it.
@@ -93,22 +94,24 @@ STEPS = [
     ("the last line of a pane", ["End"], ["better place for all."]),
     ("Ctrl let go", ["release Control_L"], []),
     ("Tab to Negative Traits", ["Tab"], ["Negative Traits"]),
-    ("the next page, its first value", ["ctrl+Tab"],
-     [("About Your Tarot Card panel", "About Your Tarot Card Tarot Card: The Star"),
-      "Tarot Card: The Star"]),
+    # The pages are not named panels of their own: the reading's labels are not read again.
+    ("the next page, its first value", ["ctrl+Tab"], ["Tarot Card: The Star"]),
     *[(f"Tab to {said}", ["Tab"], [said]) for said in (
         "Color Associated with Tarot Card: Violet", "KeyWords: Success, Hope, Optimism",
         "More About The Tarot Card",
         "More About The Associated Color")],
-    ("the last page, its first value", ["ctrl+Tab"],
-     [("More About Ruling Planet & Element panel", "More About Ruling Planet & Element Tarot Card"),
-      "Element: Air"]),
+    ("the last page, its first value", ["ctrl+Tab"], ["Element: Air"]),
     *[(f"Tab to {said}", ["Tab"], [said]) for said in (
         "Tarot Card: Swords", "Color: Yellow", "Tarot Card: World", "Color: Indigo",
         "Ruling Planet: Saturn", "KeyWords: Expansion, Reward, Outcomes",
         "More About The Ruling Planet's Tarot Card",
         "More About The Ruling Planet's Color")],
     ("Tab to Exit", ["Tab"], [f"Exit {PUSH_BUTTON}"]),
+    # Coming back into a page, the reading's labels are read once, with the reading.
+    ("back into the page by Shift+Tab, the reading read once", ["shift+Tab"],
+     ["Your reading for Aquarius", "+Tarot Card: Swords",
+      "+More About The Ruling Planet's Color"]),
+    ("Tab to Exit again", ["Tab"], [f"Exit {PUSH_BUTTON}"]),
     ("Tab to Back", ["Tab"], [f"Back {PUSH_BUTTON}"]),
     ("Back", ["space", "window"], [f"Get My Color Tarot Reading {PUSH_BUTTON}"]),
     # The farewell window is read as a dialog is: its pitch, then its appeal.
@@ -277,7 +280,9 @@ class OrcaTestCase(ProgramTestCase):
             heard = self.spoken()[since:]
             at, column = 0, 0  # the utterance, and the place in it, where the words so far end
             for word in words:
-                for i in range(at, len(heard)):
+                next_only = isinstance(word, str) and word.startswith("+")
+                word = word[1:] if next_only else word
+                for i in range(at, min(len(heard), at + 2) if next_only else len(heard)):
                     begin = column if i == at else 0
                     place, length = self.place_of(word, heard[i], begin)
                     if place >= 0:

@@ -1,0 +1,7 @@
+#include "forms/widgets/TextArea.h"
+
+TextArea::TextArea(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setTabChangesFocus(true);
+}
