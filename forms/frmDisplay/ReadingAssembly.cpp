@@ -1,6 +1,7 @@
 #include "forms/frmDisplay/ReadingAssembly.h"
 #include "forms/frmDisplay/ReadingSlots.h"
 #include "forms/widgets/ReadOnlyPane.h"
+#include "forms/widgets/ValueLabel.h"
 
 #include <QLabel>
 

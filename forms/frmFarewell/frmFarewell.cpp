@@ -1,4 +1,5 @@
 #include "forms/frmFarewell/frmFarewell.h"
+#include "forms/frmFarewell/FarewellPlacements.h"
 #include "forms/frmFarewell/FarewellFields.h"
 #include "forms/accessibility/Accessibility.h"
 #include "forms/accessibility/StatusMessage.h"
@@ -32,41 +33,11 @@ using namespace modTellAFriend;
 
 namespace {
 
-struct Placement {
-    const char *name;
-    int left, top, width, height;
-};
-
-// Where each control sits, in twips, relative to the window or to its frame.
-// clang-format off
-constexpr Placement kPlacements[] = {
-    {"Label1", 1080, 240, 3195, 435},
-    {"Picture1", 360, 120, 540, 540},
-    {"Label2", 120, 840, 6975, 1095},
-    {"Check1", 30, 2040, 7185, 555},
-    {"cmdClose", 6000, 2760, 1245, 375},
-    {"Frame2", 120, 3240, 7065, 1455},
-    {"txtName", 85, 360, 3375, 285},
-    {"txtEmail", 3600, 360, 3375, 285},
-    {"txtFriendName", 85, 720, 3375, 285},
-    {"txtFriendEmail", 3600, 720, 3375, 285},
-    {"cmdSubmit", 1920, 1080, 3375, 285},
-    // Below the frame's lower edge, so never seen, yet still reached with Tab.
-    {"txtMessage", 4800, 3600, 1815, 495},
-    {"Frame6", 7320, 120, 3735, 4575},
-    {"Label3", 120, 360, 3495, 3855},
-    {"lblGoToHome", 75, 4250, 3585, 210},
-};
-// clang-format on
-
 template<typename Control>
-Control *placed(Control *control, const char *name)
+Control *placed(Control *control, const Placement &place)
 {
-    control->setObjectName(QLatin1String(name));
-    for (const Placement &place : kPlacements) {
-        if (qstrcmp(place.name, name) == 0)
-            setTwipsGeometry(control, place.left, place.top, place.width, place.height);
-    }
+    control->setObjectName(QLatin1String(place.name));
+    setTwipsGeometry(control, place.left, place.top, place.width, place.height);
     return control;
 }
 
@@ -160,14 +131,14 @@ void frmFarewell::Form_Load()
     m_appeal->setText(contentText(QStringLiteral("ui/farewell-appeal-%1").arg(appeal)));
 }
 
-QLabel *frmFarewell::addLabel(QWidget *parent, const char *name, const QString &text,
+QLabel *frmFarewell::addLabel(QWidget *parent, const Placement &place, const QString &text,
                               const QFont &font, bool wraps)
 {
     QLabel *label = wraps ? new Paragraph(text, parent) : new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return placed(label, name); // last, so that it is placed with its text as shown
+    return placed(label, place); // last, so that it is placed with its text as shown
 }
 
 void frmFarewell::createHeading()
@@ -176,18 +147,19 @@ void frmFarewell::createHeading()
     titleFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                            QStringLiteral("DejaVu Sans")});
     titleFont.setPointSize(18);
-    addLabel(this, "Label1", windowTitle(), titleFont);
+    addLabel(this, FarewellPlace::Label1, windowTitle(), titleFont);
 
-    m_picture = addLabel(this, "Picture1", QString(), windowFont());
+    m_picture = addLabel(this, FarewellPlace::Picture1, QString(), windowFont());
     showProgramIcon(m_picture);
     m_picture->setAccessibleName(QStringLiteral("Velarune icon"));
     m_picture->setFocusPolicy(Qt::TabFocus); // a picture box is a stop in the tab order
 
-    m_appeal = addLabel(this, "Label2", QString(), uiFont(9.75, FontWeight::Bold), true);
+    m_appeal = addLabel(this, FarewellPlace::Label2, QString(), uiFont(9.75, FontWeight::Bold),
+                        true);
 
     m_check1 =
         placed(new QCheckBox(contentText(QStringLiteral("ui/farewell-visit-checkbox")), this),
-               "Check1");
+               FarewellPlace::Check1);
     setTextColor(m_check1, Colors::kCheckBlue);
     m_check1->setCursor(Qt::PointingHandCursor);
     m_check1->setAccessibleDescription(kCheckDoes);
@@ -195,25 +167,25 @@ void frmFarewell::createHeading()
     m_status->setObjectName(QStringLiteral("statusMessage"));
     connect(m_check1, &QCheckBox::toggled, this, &frmFarewell::Check1_Click);
 
-    m_close = placed(new QPushButton(QStringLiteral("E&xit"), this), "cmdClose");
+    m_close = placed(new QPushButton(QStringLiteral("E&xit"), this), FarewellPlace::cmdClose);
     m_close->setAccessibleName(QStringLiteral("Exit"));
     m_close->setAutoDefault(true); // Enter presses the button that has the focus
     connect(m_close, &QPushButton::clicked, this, &frmFarewell::endRequested);
     m_close->setFocus();
 }
 
-QGroupBox *frmFarewell::addFrame(const char *name, const QString &caption)
+QGroupBox *frmFarewell::addFrame(const Placement &place, const QString &caption)
 {
-    QGroupBox *frame = placed(createFrame(name, caption, this), name);
+    QGroupBox *frame = placed(createFrame(place.name, caption, this), place);
     // Bold white caption and white text; the controls inside keep their own fonts.
     paintColors(frame, Colors::kNavy, Qt::white);
     frame->setFont(uiFont(8.25, FontWeight::Bold));
     return frame;
 }
 
-QWidget *frmFarewell::addTextField(QWidget *field, const char *name, const char *placeholder)
+QWidget *frmFarewell::addTextField(QWidget *field, const Placement &place, const char *placeholder)
 {
-    placed(field, name);
+    placed(field, place);
     field->setFont(windowFont());
     field->setAccessibleName(QLatin1String(placeholder));
     m_placeholders.insert(field, QLatin1String(placeholder));
@@ -223,23 +195,24 @@ QWidget *frmFarewell::addTextField(QWidget *field, const char *name, const char 
 
 void frmFarewell::createReferralFrame()
 {
-    QGroupBox *frame = addFrame("Frame2", QStringLiteral("Refer A Friend"));
+    QGroupBox *frame = addFrame(FarewellPlace::Frame2, QStringLiteral("Refer A Friend"));
     const struct {
         QWidget *ReferralForm::*field;
-        const char *name;
+        const Placement *place;
         const char *placeholder;
     } lines[] = {
-        {&ReferralForm::name, "txtName", kNamePlaceholder},
-        {&ReferralForm::email, "txtEmail", kEmailPlaceholder},
-        {&ReferralForm::friendName, "txtFriendName", kFriendNamePlaceholder},
-        {&ReferralForm::friendEmail, "txtFriendEmail", kFriendEmailPlaceholder},
+        {&ReferralForm::name, &FarewellPlace::txtName, kNamePlaceholder},
+        {&ReferralForm::email, &FarewellPlace::txtEmail, kEmailPlaceholder},
+        {&ReferralForm::friendName, &FarewellPlace::txtFriendName, kFriendNamePlaceholder},
+        {&ReferralForm::friendEmail, &FarewellPlace::txtFriendEmail, kFriendEmailPlaceholder},
     };
     for (const auto &line : lines) {
         m_form.*line.field = addTextField(new TextBox(QLatin1String(line.placeholder), frame),
-                                          line.name, line.placeholder);
+                                          *line.place, line.placeholder);
     }
 
-    m_submit = placed(new QPushButton(QStringLiteral("Refer A Friend &Now"), frame), "cmdSubmit");
+    m_submit = placed(new QPushButton(QStringLiteral("Refer A Friend &Now"), frame),
+                      FarewellPlace::cmdSubmit);
     m_submit->setFont(windowFont());
     m_submit->setAutoDefault(true);
     connect(m_submit, &QPushButton::clicked, this, &frmFarewell::cmdSubmit_Click);
@@ -247,17 +220,17 @@ void frmFarewell::createReferralFrame()
     auto *message = new TextArea(frame);
     message->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFieldText(message, QLatin1String(kMessagePlaceholder) + QLatin1String("\r\n"));
-    m_form.message = addTextField(message, "txtMessage", kMessagePlaceholder);
+    m_form.message = addTextField(message, FarewellPlace::txtMessage, kMessagePlaceholder);
 }
 
 void frmFarewell::createDownloadFrame()
 {
-    QGroupBox *frame = addFrame("Frame6", QStringLiteral("Download Quellmoor"));
+    QGroupBox *frame = addFrame(FarewellPlace::Frame6, QStringLiteral("Download Quellmoor"));
     const QString pitchText = pitchAsParagraphs(contentText(QStringLiteral("ui/farewell-pitch")));
-    addLabel(frame, "Label3", pitchText, uiFont(9), true);
+    addLabel(frame, FarewellPlace::Label3, pitchText, uiFont(9), true);
 
     auto *goToHome = placed(new LinkLabel(QStringLiteral("Click Here To Visit Quellmoor"), frame),
-                            "lblGoToHome");
+                            FarewellPlace::lblGoToHome);
     setTextColor(goToHome, Colors::kYellow);
     connect(goToHome, &LinkLabel::clicked, this, [] { OpenLink(LinkTarget::ProductRange); });
 }

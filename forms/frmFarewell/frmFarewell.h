@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QWidget>
 
+struct Placement;
+
 class QCheckBox;
 class QGroupBox;
 class QKeyEvent;
@@ -41,10 +43,10 @@ private:
     void createHeading();
     void createReferralFrame();
     void createDownloadFrame();
-    QGroupBox *addFrame(const char *name, const QString &caption);
-    QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QFont &font,
-                     bool wraps = false);
-    QWidget *addTextField(QWidget *field, const char *name, const char *placeholder);
+    QGroupBox *addFrame(const Placement &place, const QString &caption);
+    QLabel *addLabel(QWidget *parent, const Placement &place, const QString &text,
+                     const QFont &font, bool wraps = false);
+    QWidget *addTextField(QWidget *field, const Placement &place, const char *placeholder);
     void setTabOrderAsDesigned();
 
     void Check1_Click(bool checked);
