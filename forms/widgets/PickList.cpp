@@ -77,18 +77,17 @@ void PickList::keyPressEvent(QKeyEvent *event)
         QComboBox::keyPressEvent(event);
         return;
     }
-    // Characters typed in a row search together, from the current entry on; a new search,
-    // or one letter typed again and again, starts after it and so moves on, as Qt's does.
+    // Characters typed in a row search together, from the current entry on, as Qt's own
+    // list does from 6.7 on; a new search, after a pause, starts after the current entry,
+    // so the same first letter typed again after a pause moves on.
     const bool inARow = m_sinceTyped.isValid()
                         && m_sinceTyped.elapsed() <= QApplication::keyboardInputInterval();
     m_sinceTyped.start();
     m_typed = inARow ? m_typed + text : text;
-    const bool sameLetter = m_typed.count(m_typed.back()) == m_typed.size();
-    const QString sought = sameLetter ? m_typed.left(1) : m_typed;
-    const int from = inARow && !sameLetter ? currentIndex() : currentIndex() + 1;
+    const int from = inARow ? currentIndex() : currentIndex() + 1;
     for (int step = 0; step < count(); ++step) {
         const int entry = (from + step) % count();
-        if (itemText(entry).startsWith(sought, Qt::CaseInsensitive)) {
+        if (itemText(entry).startsWith(m_typed, Qt::CaseInsensitive)) {
             setCurrentIndex(entry);
             break;
         }
