@@ -207,6 +207,9 @@ class OrcaTestCase(ProgramTestCase):
 
     def environment(self):
         env = super().environment()
+        # The sanitized build's leak check spares Qt's own leak of held keys (see the file).
+        if "LSAN_OPTIONS" in env:
+            env["LSAN_OPTIONS"] = env["LSAN_OPTIONS"].replace("lsan.supp", "lsan-held-keys.supp")
         env.update(XDG_DATA_HOME=os.path.join(self.home, "data"),
                    XDG_CACHE_HOME=os.path.join(self.home, "cache"),
                    PATH=os.path.join(self.home, "bin") + ":/usr/bin:/bin")
