@@ -12,6 +12,7 @@
 #include "forms/widgets/TextBox.h"
 #include "forms/widgets/ValueLabel.h"
 
+#include <QApplication>
 #include <QStackedWidget>
 #include <QTabBar>
 
@@ -66,12 +67,42 @@ QAccessibleInterface *createInterface(const QString &, QObject *object)
     return tabControlPart(widget);
 }
 
+// Tells assistive technology once more which window is active when Qt's bridge to it
+// comes up. The AT-SPI bridge comes up only once the accessibility bus has answered, which
+// on a busy machine can be after the first window was shown and activated; Qt then never
+// tells of that activation, and a screen reader started before the program stays silent
+// until the focus moves (seen under xfwm4 with Qt 6.8.2; Qt's bridge still does nothing
+// for it in 6.12 dev of January 2026). Only a window's "active" change makes the bridge
+// say it, and only for a window of role Window: the program's main windows.
+class ActiveWindowRetold : public QAccessible::ActivationObserver
+{
+    void accessibilityActiveChanged(bool active) override
+    {
+        // Queued: Qt tells its observers before it has made what sends the news.
+        if (active)
+            QMetaObject::invokeMethod(qApp, &retell, Qt::QueuedConnection);
+    }
+
+    static void retell()
+    {
+        QWidget *window = QApplication::activeWindow();
+        if (!window || !QAccessible::isActive())
+            return;
+        QAccessible::State changed;
+        changed.active = true;
+        QAccessibleStateChangeEvent event(window, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+};
+
 } // namespace
 
 void installAccessibleInterfaces()
 {
     // Factories installed later are asked first, so these come before Qt's own.
     QAccessible::installFactory(&createInterface);
+    static ActiveWindowRetold retold;
+    QAccessible::installActivationObserver(&retold);
 }
 
 void renewAccessibleObjects(QWidget *window)

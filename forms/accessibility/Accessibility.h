@@ -6,7 +6,8 @@ class QWidget;
 // by the program's own control classes (forms/widgets/): text boxes that answer every
 // query at once, pick-only lists known by their names, values read with their headings,
 // paragraphs and links, tab bars and pages in their order, panels passed over, and the
-// farewell window as a dialog. Qt's own controls keep Qt's interfaces.
+// farewell window as a dialog. Qt's own controls keep Qt's interfaces. It also has the
+// active window told again when Qt's bridge to assistive technology comes up late.
 // The start-up calls it once, after the application exists and before the first window's
 // controls are built: a control keeps the interface it was first given.
 void installAccessibleInterfaces();

@@ -255,13 +255,17 @@ class OrcaTestCase(ProgramTestCase):
                                          env=self.environment(), stdout=output,
                                          stderr=subprocess.STDOUT)
 
-        def speaking():
+        def listening():
             if self.orca.poll() is not None:  # e.g. another Orca of this user is running
                 with open(said) as output:
                     raise AssertionError(f"Orca ended at its start: {output.read()}")
-            return "Screen reader on" in "".join(self.spoken())
-        speaking.__name__ = "Orca to start speaking"
-        wait_until(speaking)
+            # Orca 48 says it is on before it listens to any program: a window activated
+            # in between is never heard of. Its scripts are active once it listens
+            # (Orca 43 does both before it speaks).
+            return ("Screen reader on" in "".join(self.spoken())
+                    and "SCRIPT MANAGER: Activated" in self.debug.text())
+        listening.__name__ = "Orca to start listening"
+        wait_until(listening)
 
     def stop_speech(self):
         """Ends the speech-dispatcher that Orca started for this test, by its process id."""
@@ -298,7 +302,9 @@ class OrcaTestCase(ProgramTestCase):
         try:
             return wait_until(said)
         except AssertionError as failure:
-            raise AssertionError(f"{failure}; it said: {self.spoken()[since:]}") from None
+            # What Orca did last tells why it did not say what it should.
+            raise AssertionError(f"{failure}; it said: {self.spoken()[since:]}\n"
+                                 f"Orca's last debug output:\n{self.debug.text()[-20000:]}") from None
 
     @staticmethod
     def place_of(word, utterance, begin):
@@ -367,9 +373,7 @@ class ScreenReader(OrcaTestCase):
                     self.press(copy, key, left)
                 heard = self.wait_for_words(heard, words)
             except AssertionError as failure:
-                # What Orca did last tells why it did not say or pass on what it should.
-                self.fail(f"{step}: {failure}\nOrca's last debug output:\n"
-                          f"{self.debug.text()[-20000:]}")
+                self.fail(f"{step}: {failure}")
         self.assert_ends_cleanly(copy)
 
 
