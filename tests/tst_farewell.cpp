@@ -2,6 +2,8 @@
 #include "forms/look/Twips.h"
 #include "forms/frmFarewell/FarewellFields.h"
 #include "forms/frmFarewell/frmFarewell.h"
+#include "forms/widgets/TextArea.h"
+#include "forms/widgets/TextBox.h"
 #include "links/Addresses.h"
 #include "reading/Content.h"
 #include "tests/support/MessageAnswers.h"
@@ -20,6 +22,7 @@
 #include <QtTest>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -31,8 +34,18 @@ constexpr char kStillRunning[] = "still running";
 
 const QString kSpaceMessage = QStringLiteral("Email Address Cannot Contain Space");
 
+// The refer-a-friend field that the control is, if it is one.
+std::optional<FormField> asField(QWidget *control)
+{
+    if (auto *line = qobject_cast<TextBox *>(control))
+        return line;
+    if (auto *box = qobject_cast<TextArea *>(control))
+        return box;
+    return std::nullopt;
+}
+
 // A control's caption, or a field's text as the form reads it.
-QString shownText(const QWidget *widget)
+QString shownText(QWidget *widget)
 {
     if (const auto *label = qobject_cast<const QLabel *>(widget))
         return label->text();
@@ -40,7 +53,8 @@ QString shownText(const QWidget *widget)
         return button->text();
     if (const auto *frame = qobject_cast<const QGroupBox *>(widget))
         return frame->title();
-    return fieldText(widget);
+    const std::optional<FormField> field = asField(widget);
+    return field ? fieldText(*field) : QString();
 }
 
 QString appeal(int number)
@@ -115,6 +129,14 @@ private:
     Control *control(const char *name) const
     {
         return m_window->findChild<Control *>(QLatin1String(name));
+    }
+    // Writes the named field's text as the program does; false if there is no such field.
+    [[nodiscard]] bool setField(const char *name, const QString &text) const
+    {
+        const std::optional<FormField> field = asField(control(name));
+        if (field)
+            setFieldText(*field, text);
+        return field.has_value();
     }
     [[nodiscard]] bool showActive();
 
@@ -217,7 +239,7 @@ void TestFarewell::controlsSitWhereDesigned()
     QFETCH(QRect, place);
     QFETCH(QString, text);
 
-    const QWidget *widget = control(QTest::currentDataTag());
+    QWidget *widget = control(QTest::currentDataTag());
     QVERIFY(widget);
     const QWidget *parent = widget->parentWidget();
     QCOMPARE(parent == m_window ? QString() : parent->objectName(), container);
@@ -363,8 +385,8 @@ void TestFarewell::placeholdersFollowTheFocus()
     QFETCH(QString, left);
 
     QVERIFY(showActive());
+    QVERIFY(setField(qPrintable(field), before));
     QWidget *edit = control(qPrintable(field));
-    setFieldText(edit, before);
     edit->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), edit);
     QCOMPARE(shownText(edit), focused);
@@ -494,7 +516,7 @@ void TestFarewell::submitSendsEachFieldInItsPlace()
         {"txtFriendEmail", " bo@mail.example"},
     };
     for (const auto &field : typed)
-        setFieldText(control(field.field), QString::fromLatin1(field.text));
+        QVERIFY(setField(field.field, QString::fromLatin1(field.text)));
 
     auto *submit = control<QPushButton>("cmdSubmit");
     const QList<MessageSeen> seen = answeringMessages(QMessageBox::Ok, [submit] {
@@ -553,7 +575,7 @@ void TestFarewell::submitFromTheForm()
     QVERIFY(showActive());
     for (const QString &entry : typed) {
         const QString field = entry.section(QLatin1Char('='), 0, 0);
-        setFieldText(control(qPrintable(field)), entry.section(QLatin1Char('='), 1));
+        QVERIFY(setField(qPrintable(field), entry.section(QLatin1Char('='), 1)));
     }
     if (messageEmptiedAndLeft) {
         auto *text = control<QPlainTextEdit>("txtMessage");

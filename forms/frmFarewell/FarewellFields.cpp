@@ -1,21 +1,35 @@
 #include "forms/frmFarewell/FarewellFields.h"
+#include "forms/widgets/TextArea.h"
+#include "forms/widgets/TextBox.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
+namespace {
 
-QString fieldText(const QWidget *field)
+// Calls whichever of the functions takes the field's kind.
+template<class... Kinds>
+struct ForEachKind : Kinds... {
+    using Kinds::operator()...;
+};
+
+} // namespace
+
+QString fieldText(FormField field)
 {
-    if (const auto *line = qobject_cast<const QLineEdit *>(field))
-        return line->text();
-    if (const auto *box = qobject_cast<const QPlainTextEdit *>(field))
-        return box->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return {};
+    return std::visit(ForEachKind{[](const TextBox *line) { return line->text(); },
+                                  [](const TextArea *box) {
+                                      return box->toPlainText().replace(QLatin1Char('\n'),
+                                                                        QLatin1String("\r\n"));
+                                  }},
+                      field);
 }
 
-void setFieldText(QWidget *field, const QString &text)
+void setFieldText(FormField field, const QString &text)
 {
-    if (auto *line = qobject_cast<QLineEdit *>(field))
-        line->setText(text);
-    else if (auto *box = qobject_cast<QPlainTextEdit *>(field))
-        box->setPlainText(text);
+    std::visit(ForEachKind{[&text](TextBox *line) { line->setText(text); },
+                           [&text](TextArea *box) { box->setPlainText(text); }},
+               field);
+}
+
+QWidget *fieldWidget(FormField field)
+{
+    return std::visit([](QWidget *widget) { return widget; }, field);
 }

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <variant>
+
 class QString;
 class QWidget;
+class TextArea;
+class TextBox;
 
-// The refer-a-friend fields of the farewell window are one-line or multi-line text
-// boxes; these read and write either kind. A multi-line field keeps its line breaks as
-// CR LF, the form in which the refer-a-friend page receives them.
-QString fieldText(const QWidget *field);
-void setFieldText(QWidget *field, const QString &text);
+// A refer-a-friend field of the farewell window: a one-line or a multi-line text box.
+using FormField = std::variant<TextBox *, TextArea *>;
+
+// A field's text, read and written. A multi-line field keeps its line breaks as CR LF,
+// the form in which the refer-a-friend page receives them.
+QString fieldText(FormField field);
+void setFieldText(FormField field, const QString &text);
+
+// The field as the control it is.
+QWidget *fieldWidget(FormField field);

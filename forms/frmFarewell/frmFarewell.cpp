@@ -183,21 +183,20 @@ QGroupBox *frmFarewell::addFrame(const Placement &place, const QString &caption)
     return frame;
 }
 
-QWidget *frmFarewell::addTextField(QWidget *field, const Placement &place, const char *placeholder)
+void frmFarewell::addTextField(FormField field, const Placement &place, const char *placeholder)
 {
-    placed(field, place);
-    field->setFont(windowFont());
-    field->setAccessibleName(QLatin1String(placeholder));
-    m_placeholders.insert(field, QLatin1String(placeholder));
-    field->installEventFilter(this);
-    return field;
+    QWidget *widget = placed(fieldWidget(field), place);
+    widget->setFont(windowFont());
+    widget->setAccessibleName(QLatin1String(placeholder));
+    m_fields.insert(widget, {field, QLatin1String(placeholder)});
+    widget->installEventFilter(this);
 }
 
 void frmFarewell::createReferralFrame()
 {
     QGroupBox *frame = addFrame(FarewellPlace::Frame2, QStringLiteral("Refer A Friend"));
     const struct {
-        QWidget *ReferralForm::*field;
+        TextBox *ReferralForm::*field;
         const Placement *place;
         const char *placeholder;
     } lines[] = {
@@ -207,8 +206,8 @@ void frmFarewell::createReferralFrame()
         {&ReferralForm::friendEmail, &FarewellPlace::txtFriendEmail, kFriendEmailPlaceholder},
     };
     for (const auto &line : lines) {
-        m_form.*line.field = addTextField(new TextBox(QLatin1String(line.placeholder), frame),
-                                          *line.place, line.placeholder);
+        m_form.*line.field = new TextBox(QLatin1String(line.placeholder), frame);
+        addTextField(m_form.*line.field, *line.place, line.placeholder);
     }
 
     m_submit = placed(new QPushButton(QStringLiteral("Refer A Friend &Now"), frame),
@@ -217,10 +216,10 @@ void frmFarewell::createReferralFrame()
     m_submit->setAutoDefault(true);
     connect(m_submit, &QPushButton::clicked, this, &frmFarewell::cmdSubmit_Click);
 
-    auto *message = new TextArea(frame);
-    message->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setFieldText(message, QLatin1String(kMessagePlaceholder) + QLatin1String("\r\n"));
-    m_form.message = addTextField(message, FarewellPlace::txtMessage, kMessagePlaceholder);
+    m_form.message = new TextArea(frame);
+    m_form.message->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFieldText(m_form.message, QLatin1String(kMessagePlaceholder) + QLatin1String("\r\n"));
+    addTextField(m_form.message, FarewellPlace::txtMessage, kMessagePlaceholder);
 }
 
 void frmFarewell::createDownloadFrame()
@@ -252,21 +251,21 @@ void frmFarewell::closeEvent(QCloseEvent *event)
 
 bool frmFarewell::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *field = qobject_cast<QWidget *>(watched);
-    if (!field || !m_placeholders.contains(field))
+    const auto entry = m_fields.constFind(watched);
+    if (entry == m_fields.cend())
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
         if (movedWithinWindow(event))
-            field_GotFocus(field);
+            field_GotFocus(*entry);
         break;
     case QEvent::FocusOut:
         if (movedWithinWindow(event))
-            field_LostFocus(field);
+            field_LostFocus(*entry);
         break;
     case QEvent::KeyPress:
-        if (field == m_form.email || field == m_form.friendEmail)
-            return email_KeyPress(field, static_cast<QKeyEvent *>(event));
+        if (watched == m_form.email || watched == m_form.friendEmail)
+            return email_KeyPress(fieldWidget(entry->field), static_cast<QKeyEvent *>(event));
         break;
     default:
         break;
@@ -274,18 +273,18 @@ bool frmFarewell::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmFarewell::field_GotFocus(QWidget *field)
+void frmFarewell::field_GotFocus(const PlaceholderField &entry)
 {
-    if (withoutOuterSpaces(fieldText(field)) == m_placeholders.value(field)) {
-        setFieldText(field, QString());
-        tellCaretAfterFocus(field);
+    if (withoutOuterSpaces(fieldText(entry.field)) == entry.placeholder) {
+        setFieldText(entry.field, QString());
+        tellCaretAfterFocus(fieldWidget(entry.field));
     }
 }
 
-void frmFarewell::field_LostFocus(QWidget *field)
+void frmFarewell::field_LostFocus(const PlaceholderField &entry)
 {
-    if (withoutOuterSpaces(fieldText(field)).isEmpty())
-        setFieldText(field, m_placeholders.value(field));
+    if (withoutOuterSpaces(fieldText(entry.field)).isEmpty())
+        setFieldText(entry.field, entry.placeholder);
 }
 
 bool frmFarewell::email_KeyPress(QWidget *field, const QKeyEvent *event)

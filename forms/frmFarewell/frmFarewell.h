@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/frmFarewell/FarewellFields.h"
+
 #include <QHash>
 #include <QWidget>
 
@@ -11,6 +13,8 @@ class QKeyEvent;
 class QLabel;
 class QPushButton;
 class StatusMessage;
+class TextArea;
+class TextBox;
 
 // The number, 0 to 3, of the support appeal that a draw r from [0, 1) picks: each
 // quarter of the range picks one appeal, so each is equally likely.
@@ -46,26 +50,31 @@ private:
     QGroupBox *addFrame(const Placement &place, const QString &caption);
     QLabel *addLabel(QWidget *parent, const Placement &place, const QString &text,
                      const QFont &font, bool wraps = false);
-    QWidget *addTextField(QWidget *field, const Placement &place, const char *placeholder);
+    void addTextField(FormField field, const Placement &place, const char *placeholder);
     void setTabOrderAsDesigned();
 
     void Check1_Click(bool checked);
     void cmdSubmit_Click();
-    void field_GotFocus(QWidget *field);
-    void field_LostFocus(QWidget *field);
+    // A refer-a-friend field and the text it shows while it is empty.
+    struct PlaceholderField {
+        FormField field;
+        QString placeholder;
+    };
+    void field_GotFocus(const PlaceholderField &entry);
+    void field_LostFocus(const PlaceholderField &entry);
     bool email_KeyPress(QWidget *field, const QKeyEvent *event);
 
     // The refer-a-friend fields, in the order of the values they give.
     struct ReferralForm {
-        QWidget *name = nullptr;
-        QWidget *email = nullptr;
-        QWidget *message = nullptr;
-        QWidget *friendName = nullptr;
-        QWidget *friendEmail = nullptr;
+        TextBox *name = nullptr;
+        TextBox *email = nullptr;
+        TextArea *message = nullptr;
+        TextBox *friendName = nullptr;
+        TextBox *friendEmail = nullptr;
     };
 
     ReferralForm m_form;
-    QHash<const QObject *, QString> m_placeholders;
+    QHash<const QObject *, PlaceholderField> m_fields;
     QLabel *m_picture = nullptr;
     QLabel *m_appeal = nullptr;
     QCheckBox *m_check1 = nullptr;
