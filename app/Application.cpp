@@ -4,10 +4,12 @@
 #include "forms/accessibility/Accessibility.h"
 #include "forms/look/FocusRing.h"
 #include "forms/look/Looks.h"
+#include "system/Translations.h"
 
 #include "ProgramVersion.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int runVelarune(int argc, char *argv[])
 {
@@ -20,6 +22,7 @@ int runVelarune(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Quellmoor"));
     QApplication::setDesktopFileName(QStringLiteral("example.velarune.Velarune"));
     QApplication::setQuitOnLastWindowClosed(false); // only the farewell window ends the run
+    installTranslations(QLocale::system());
     // Every window, its menu bar and the message boxes share the window font; one font
     // fewer to load also shortens the start-up.
     QApplication::setFont(windowFont());
