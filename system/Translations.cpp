@@ -10,15 +10,16 @@ using namespace Qt::StringLiterals;
 
 void installTranslations(const QLocale &desktop)
 {
+    // The default locale is the program's language, which the built-in texts and
+    // assistive technology follow; nothing is formatted by it.
     auto *own = new QTranslator(QCoreApplication::instance());
     if (!own->load(desktop, u"velarune"_s, u"_"_s, u":/i18n"_s)) {
         delete own;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         return; // English, as the program is written
     }
     QCoreApplication::installTranslator(own);
     const QLocale language(own->language());
-    // The built-in texts are resources of that language (see CMakeLists.txt), which Qt
-    // picks by the default locale.
     QLocale::setDefault(language);
     auto *qts = new QTranslator(QCoreApplication::instance());
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

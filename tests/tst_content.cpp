@@ -21,6 +21,8 @@ private slots:
     void mendedKeywordLines();
     void textIsNoEchoOfAnother_data();
     void textIsNoEchoOfAnother();
+    void everyTextIsTranslated_data();
+    void everyTextIsTranslated();
     void paragraphsAreDistinct();
     void goldParagraphDoesNotNameItsColour();
     void captionsNameTheMakersSite_data();
@@ -31,6 +33,7 @@ private slots:
 private:
     static bool isPlainParagraph(const QString &text);
     static const QMap<QString, QString> &allTexts();
+    static QStringList textsUnder(const QString &folder);
 };
 
 void TestContent::fileHasItsExactLength_data()
@@ -159,16 +162,27 @@ void TestContent::mendedKeywordLines()
     QCOMPARE(tarotCard(card).keywords, keywords);
 }
 
+// The names of the built-in texts under a folder of :/text/, as contentText() takes them.
+QStringList TestContent::textsUnder(const QString &folder)
+{
+    QStringList names;
+    QDirIterator files(folder, {QStringLiteral("*.txt")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+        names << files.next().mid(folder.size()).chopped(4);
+    names.sort();
+    return names;
+}
+
+// Every English text, by name: those outside the folders of other languages.
 const QMap<QString, QString> &TestContent::allTexts()
 {
     static const QMap<QString, QString> texts = [] {
         QMap<QString, QString> found;
-        const QString folder = QStringLiteral(":/text/");
-        QDirIterator files(folder, {QStringLiteral("*.txt")}, QDir::Files,
-                           QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString name = files.next().mid(folder.size()).chopped(4);
-            found.insert(name, contentText(name));
+        for (const QString &name : textsUnder(QStringLiteral(":/text/"))) {
+            if (QLocale::codeToLanguage(name.section(QLatin1Char('/'), 0, 0))
+                == QLocale::AnyLanguage)
+                found.insert(name, contentText(name));
         }
         return found;
     }();
@@ -215,6 +229,27 @@ void TestContent::textIsNoEchoOfAnother()
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestContent::everyTextIsTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << QStringLiteral("de");
+}
+
+// A language has a text for each English one, and none the program does not read.
+void TestContent::everyTextIsTranslated()
+{
+    QFETCH(QString, language);
+    const QString folder = QStringLiteral(":/text/%1/").arg(language);
+    QCOMPARE(textsUnder(folder), allTexts().keys());
+    for (const QString &name : textsUnder(folder)) {
+        QFile file(folder + name + QStringLiteral(".txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(!text.trimmed().isEmpty(), qPrintable(name));
+        QVERIFY2(QString::fromUtf8(text).toUtf8() == text, qPrintable(name)); // valid UTF-8
+    }
 }
 
 void TestContent::paragraphsAreDistinct()
