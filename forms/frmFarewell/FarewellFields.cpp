@@ -9,6 +9,8 @@ template<class... Kinds>
 struct ForEachKind : Kinds... {
     using Kinds::operator()...;
 };
+template<class... Kinds>
+ForEachKind(Kinds...) -> ForEachKind<Kinds...>; // clang 14 does not deduce it itself
 
 } // namespace
 
