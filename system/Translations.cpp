@@ -31,3 +31,9 @@ void installTranslations(const QLocale &desktop)
         delete qts;
     }
 }
+
+bool inWrittenLanguage()
+{
+    const QLocale::Language language = QLocale().language();
+    return language == QLocale::English || language == QLocale::C;
+}

@@ -8,3 +8,7 @@ class QLocale;
 // texts of that language are read in place of the English ones.
 // Called once at start-up with QLocale::system(), after the application exists.
 void installTranslations(const QLocale &desktop);
+
+// Whether the program speaks English, as its texts are written and its windows were
+// drawn for: no translation was installed.
+bool inWrittenLanguage();

@@ -1,4 +1,5 @@
 #include "reading/Content.h"
+#include "system/Translations.h"
 #include "tests/support/OpenWindows.h"
 #include "tests/support/ShownTexts.h"
 #include "tests/support/WindowCleanup.h"
@@ -11,8 +12,9 @@
 #include <QtTest>
 
 // At the logical DPI this copy runs at (the build runs it at 96, 120 and 144, with Qt's
-// scaling off), every text of every window fits its control and none is drawn over
-// another: the layout grows with the fonts.
+// scaling off), and in the language it runs in (the build runs it in each translation and
+// the pseudo-translation too), every text of every window fits its control and none is
+// drawn over another: the layout grows with the fonts and with the texts.
 class TestTextFits : public QObject
 {
     Q_OBJECT
@@ -137,6 +139,8 @@ struct Placed {
 
 void TestTextFits::initTestCase()
 {
+    installTranslations(QLocale::system()); // as the program starts
+    qInfo("language %s", qPrintable(QLocale().name()));
     // The build sets the DPI through the environment; make sure it took.
     const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI");
     if (dpi > 0)

@@ -148,8 +148,11 @@ QAction *standardPaste(const QMenu *menu)
 #else
     // The line edit names none of its menu actions (its multi-line box does;
     // QTBUG-112721, mended in Qt 6.8 and a 6.7 patch release): its Paste is the action
-    // with Qt's own caption for it, in the language Qt speaks.
-    const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
+    // with Qt's own caption for it, in the language Qt speaks. Named apart, so that the
+    // program's own translations (lupdate) do not take Qt's words in.
+    static constexpr char qtContext[] = "QLineEdit";
+    static constexpr char qtCaption[] = "&Paste";
+    const QString caption = QCoreApplication::translate(qtContext, qtCaption);
     for (QAction *action : menu->actions()) {
         if (action->text().section(QLatin1Char('\t'), 0, 0) == caption)
             return action;

@@ -1,5 +1,6 @@
 #include "forms/look/Twips.h"
 #include "forms/look/Looks.h"
+#include "system/Translations.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -18,11 +19,12 @@ double logicalDpi()
     return screen ? screen->logicalDotsPerInchY() : kDefaultDpi;
 }
 
-// The layout was drawn at 96 DPI for the window font's family, and there its texts fit
-// as drawn: tst_textfits checks every window's at 96 DPI, also with Qt's scaling on.
-bool fontsAsDrawn()
+// The layout was drawn at 96 DPI for the window font's family and the English texts,
+// and there its texts fit as drawn: tst_textfits checks every window's at 96 DPI, also
+// with Qt's scaling on.
+bool textsAsDrawn()
 {
-    return qFuzzyCompare(logicalDpi(), kDefaultDpi) && hasWindowFontFamily();
+    return qFuzzyCompare(logicalDpi(), kDefaultDpi) && hasWindowFontFamily() && inWrittenLanguage();
 }
 
 } // namespace
@@ -47,11 +49,12 @@ void setTwipsGeometry(QWidget *widget, int left, int top, int width, int height)
 {
     widget->setGeometry(twipsRect(left, top, width, height));
     // Fonts grow in whole pixels, so at a higher DPI a text designed to fit exactly can
-    // outgrow its place by a pixel or two: a label is never smaller than its text. With
-    // the fonts as drawn nothing grows, and measuring would lay each text out once more
-    // before the window is first painted.
+    // outgrow its place by a pixel or two, and a translation may be longer than the
+    // English: a label is never smaller than its text. With the texts as drawn nothing
+    // grows, and measuring would lay each text out once more before the window is first
+    // painted.
     auto *label = qobject_cast<QLabel *>(widget);
-    if (!label || label->text().isEmpty() || fontsAsDrawn())
+    if (!label || label->text().isEmpty() || textsAsDrawn())
         return;
     const QSize text = label->wordWrap()
                            ? QSize(label->width(), label->heightForWidth(label->width()))

@@ -1,10 +1,12 @@
 // Takes the README's screenshots: each window as the user sees it, at the screen's
-// scale (QT_SCALE_FACTOR) and in a light or, with --dark, a dark desktop theme.
+// scale (QT_SCALE_FACTOR), in a language (LANGUAGE) and in a light or, with --dark, a
+// dark desktop theme.
 //     velarune-screenshots [--dark] <folder>
 
 #include "app/frmStartup.h"
 #include "forms/look/Looks.h"
 #include "forms/frmAbout/frmAbout.h"
+#include "system/Translations.h"
 #include "forms/frmDisplay/frmDisplay.h"
 #include "forms/frmFarewell/frmFarewell.h"
 #include "forms/frmMain/frmMain.h"
@@ -101,6 +103,7 @@ int main(int argc, char *argv[])
     if (dark)
         QApplication::setPalette(darkPalette());
     QApplication::setFont(windowFont());
+    installTranslations(QLocale::system()); // LANGUAGE picks the language, as for the program
 
     bool ok = true;
     frmStartup program;
