@@ -1,5 +1,6 @@
 #include "forms/frmAbout/frmAbout.h"
 #include "forms/look/FixedWindow.h"
+#include "forms/look/GrowToTexts.h"
 #include "forms/widgets/LinkLabel.h"
 #include "forms/look/Looks.h"
 #include "forms/look/ProgramIcon.h"
@@ -26,6 +27,7 @@ frmAbout::frmAbout(QWidget *parent)
     createParagraphs();
     createLinks();
     createButtonRow();
+    growToTexts(this);
     centreOnScreen(this);
 }
 

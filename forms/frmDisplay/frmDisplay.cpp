@@ -1,6 +1,7 @@
 #include "forms/frmDisplay/frmDisplay.h"
 #include "forms/widgets/Controls.h"
 #include "forms/look/FixedWindow.h"
+#include "forms/look/GrowToTexts.h"
 #include "forms/look/Looks.h"
 #include "forms/frmDisplay/PaneClipboard.h"
 #include "forms/look/ProgramIcon.h"
@@ -27,6 +28,7 @@ frmDisplay::frmDisplay(PaneClipboard &paneClipboard, QWidget *parent)
     m_menu = createMenuBar(this, kReadingWindowMenu);
     createControls();
     connectCommands();
+    growToTexts(this);
     centreOnScreen(this);
 }
 

@@ -6,6 +6,7 @@
 #include "forms/widgets/Controls.h"
 #include "system/Random.h"
 #include "forms/look/FixedWindow.h"
+#include "forms/look/GrowToTexts.h"
 #include "forms/widgets/LinkLabel.h"
 #include "forms/look/Looks.h"
 #include "forms/widgets/MessageBox.h"
@@ -87,7 +88,7 @@ void tellCaretAfterFocus(QWidget *field)
 
 int farewellAppealNumber(double r)
 {
-    return std::clamp(int(std::floor(4.0 * r)), 0, 3);
+    return std::clamp(int(std::floor(kFarewellAppeals * r)), 0, kFarewellAppeals - 1);
 }
 
 frmFarewell::frmFarewell(QWidget *parent)
@@ -105,6 +106,8 @@ frmFarewell::frmFarewell(QWidget *parent)
     createReferralFrame();
     createDownloadFrame();
     setTabOrderAsDesigned();
+    showTallestAppeal();
+    growToTexts(this);
     Form_Load();
     centreOnScreen(this);
 }
@@ -127,8 +130,31 @@ void frmFarewell::showActive()
 void frmFarewell::Form_Load()
 {
     Random::seedFromTimer();
-    const int appeal = farewellAppealNumber(Random::draw());
-    m_appeal->setText(contentText(QStringLiteral("ui/farewell-appeal-%1").arg(appeal)));
+    m_appeal->setText(appealText(farewellAppealNumber(Random::draw())));
+}
+
+QString frmFarewell::appealText(int number)
+{
+    return contentText(QStringLiteral("ui/farewell-appeal-%1").arg(number));
+}
+
+// Where the texts are not as drawn (a translation, a raised DPI), the window grows for
+// the tallest of the four appeals (growToTexts), so that its size does not depend on
+// the draw.
+void frmFarewell::showTallestAppeal()
+{
+    if (textsAsDrawn())
+        return;
+    int tallest = 0;
+    QString tallestText;
+    for (int number = 0; number < kFarewellAppeals; ++number) {
+        m_appeal->setText(appealText(number));
+        if (const int height = m_appeal->heightForWidth(m_appeal->width()); height > tallest) {
+            tallest = height;
+            tallestText = m_appeal->text();
+        }
+    }
+    m_appeal->setText(tallestText);
 }
 
 QLabel *frmFarewell::addLabel(QWidget *parent, const Placement &place, const QString &text,

@@ -16,6 +16,9 @@ class StatusMessage;
 class TextArea;
 class TextBox;
 
+// The farewell window shows one of this many support appeals.
+constexpr int kFarewellAppeals = 4;
+
 // The number, 0 to 3, of the support appeal that a draw r from [0, 1) picks: each
 // quarter of the range picks one appeal, so each is equally likely.
 int farewellAppealNumber(double r);
@@ -44,6 +47,8 @@ protected:
 
 private:
     void Form_Load();
+    static QString appealText(int number);
+    void showTallestAppeal();
     void createHeading();
     void createReferralFrame();
     void createDownloadFrame();

@@ -2,6 +2,7 @@
 #include "forms/frmMain/NameBox.h"
 #include "forms/widgets/Controls.h"
 #include "forms/look/FixedWindow.h"
+#include "forms/look/GrowToTexts.h"
 #include "forms/widgets/LinkLabel.h"
 #include "forms/look/Looks.h"
 #include "forms/widgets/MessageBox.h"
@@ -91,6 +92,7 @@ frmMain::frmMain(QWidget *parent)
     connectCommands();
     Form_Load();
     txtName->setFocus();
+    growToTexts(this);
     centreOnScreen(this);
 }
 

@@ -19,6 +19,8 @@ double logicalDpi()
     return screen ? screen->logicalDotsPerInchY() : kDefaultDpi;
 }
 
+} // namespace
+
 // The layout was drawn at 96 DPI for the window font's family and the English texts,
 // and there its texts fit as drawn: tst_textfits checks every window's at 96 DPI, also
 // with Qt's scaling on.
@@ -26,8 +28,6 @@ bool textsAsDrawn()
 {
     return qFuzzyCompare(logicalDpi(), kDefaultDpi) && hasWindowFontFamily() && inWrittenLanguage();
 }
-
-} // namespace
 
 int twips(int value)
 {
@@ -50,14 +50,12 @@ void setTwipsGeometry(QWidget *widget, int left, int top, int width, int height)
     widget->setGeometry(twipsRect(left, top, width, height));
     // Fonts grow in whole pixels, so at a higher DPI a text designed to fit exactly can
     // outgrow its place by a pixel or two, and a translation may be longer than the
-    // English: a label is never smaller than its text. With the texts as drawn nothing
-    // grows, and measuring would lay each text out once more before the window is first
-    // painted.
+    // English: a label of one line is never narrower than its text. A label that wraps
+    // grows downwards once its window is filled (growToTexts), which moves what lies
+    // below it. With the texts as drawn nothing grows, and measuring would lay each text
+    // out once more before the window is first painted.
     auto *label = qobject_cast<QLabel *>(widget);
-    if (!label || label->text().isEmpty() || textsAsDrawn())
+    if (!label || label->wordWrap() || label->text().isEmpty() || textsAsDrawn())
         return;
-    const QSize text = label->wordWrap()
-                           ? QSize(label->width(), label->heightForWidth(label->width()))
-                           : label->sizeHint();
-    label->resize(label->size().expandedTo(text));
+    label->resize(label->size().expandedTo(label->sizeHint()));
 }

@@ -16,6 +16,10 @@ int twips(int value);
 QRect twipsRect(int left, int top, int width, int height);
 QSize twipsSize(int width, int height);
 
-// Places a child at its design-time position within its container; a label grows
-// where its text needs a pixel more than the design gives.
+// Whether the texts are as the layout was drawn for: English, at 96 DPI, in the window
+// font's family. Otherwise controls grow to their texts.
+bool textsAsDrawn();
+
+// Places a child at its design-time position within its container; a label of one line
+// widens where its text needs more than the design gives (see textsAsDrawn).
 void setTwipsGeometry(QWidget *widget, int left, int top, int width, int height);
