@@ -5,6 +5,8 @@
 #include "links/UpdateReminder.h"
 #include "system/Random.h"
 
+#include <QCoreApplication>
+
 frmStartup::frmStartup(ProgramFlow::EndProcess endProcess)
     : m_flow(std::move(endProcess))
 {
@@ -13,7 +15,9 @@ frmStartup::frmStartup(ProgramFlow::EndProcess endProcess)
 void frmStartup::Form_Load()
 {
     if (m_runningCopy.anotherIsRunning()) {
-        MessageBox::information(nullptr, QStringLiteral("Application is already running"));
+        MessageBox::information(nullptr,
+                                QCoreApplication::translate("frmStartup",
+                                                            "Application is already running"));
         m_flow.UnloadAllAndEnd();
         return;
     }

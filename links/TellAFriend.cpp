@@ -2,6 +2,7 @@
 #include "links/Addresses.h"
 #include "links/LinkTarget.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace modTellAFriend {
@@ -17,11 +18,16 @@ struct RequiredValue {
 
 // clang-format off
 constexpr RequiredValue kRequiredValues[] = {
-    {&ReferralFields::senderName, kNamePlaceholder, "Please Enter Your Name"},
-    {&ReferralFields::senderEmail, kEmailPlaceholder, "Please Enter Your Email"},
-    {&ReferralFields::message, kMessagePlaceholder, "Please Enter Your Message"},
-    {&ReferralFields::friendName, kFriendNamePlaceholder, "Please Enter Your Friend's Name"},
-    {&ReferralFields::friendEmail, kFriendEmailPlaceholder, "Please Enter Your Friend's Email"},
+    {&ReferralFields::senderName, kNamePlaceholder,
+     QT_TRANSLATE_NOOP("Referral", "Please Enter Your Name")},
+    {&ReferralFields::senderEmail, kEmailPlaceholder,
+     QT_TRANSLATE_NOOP("Referral", "Please Enter Your Email")},
+    {&ReferralFields::message, kMessagePlaceholder,
+     QT_TRANSLATE_NOOP("Referral", "Please Enter Your Message")},
+    {&ReferralFields::friendName, kFriendNamePlaceholder,
+     QT_TRANSLATE_NOOP("Referral", "Please Enter Your Friend's Name")},
+    {&ReferralFields::friendEmail, kFriendEmailPlaceholder,
+     QT_TRANSLATE_NOOP("Referral", "Please Enter Your Friend's Email")},
 };
 // clang-format on
 
@@ -37,6 +43,11 @@ QString queryItem(const char *name, const QString &value)
 }
 
 } // namespace
+
+QString referralText(const char *text)
+{
+    return QCoreApplication::translate("Referral", text);
+}
 
 QString withoutOuterSpaces(const QString &text)
 {
@@ -59,9 +70,9 @@ ReferralFields withoutOuterSpaces(const ReferralFields &typed)
 std::optional<QString> submitCheckFailure(const ReferralFields &fields)
 {
     if (fields.senderEmail == fields.friendEmail)
-        return QStringLiteral("Please Enter Distinct Email Addresses");
+        return referralText(QT_TRANSLATE_NOOP("Referral", "Please Enter Distinct Email Addresses"));
     if (!hasAtAndDot(fields.senderEmail) || !hasAtAndDot(fields.friendEmail))
-        return QStringLiteral("Please Enter Proper Email Address");
+        return referralText(QT_TRANSLATE_NOOP("Referral", "Please Enter Proper Email Address"));
     return std::nullopt;
 }
 
@@ -69,8 +80,8 @@ std::optional<QString> sendCheckFailure(const ReferralFields &fields)
 {
     for (const RequiredValue &required : kRequiredValues) {
         const QString value = withoutOuterSpaces(fields.*required.value);
-        if (value.isEmpty() || value == QLatin1String(required.placeholder))
-            return QString::fromLatin1(required.missingMessage);
+        if (value.isEmpty() || value == referralText(required.placeholder))
+            return referralText(required.missingMessage);
     }
     return std::nullopt;
 }

@@ -17,12 +17,18 @@ struct ReferralFields {
     QString friendEmail;
 };
 
-// Each field starts with its placeholder, which also marks it as not filled in.
-inline constexpr char kNamePlaceholder[] = "Your Name";
-inline constexpr char kEmailPlaceholder[] = "Your Email Address";
-inline constexpr char kMessagePlaceholder[] = "Your Message";
-inline constexpr char kFriendNamePlaceholder[] = "Friend's Name";
-inline constexpr char kFriendEmailPlaceholder[] = "Friend's Email Address";
+// Each field starts with its placeholder, which also marks it as not filled in. The user
+// sees it as referralText gives it.
+inline constexpr char kNamePlaceholder[] = QT_TRANSLATE_NOOP("Referral", "Your Name");
+inline constexpr char kEmailPlaceholder[] = QT_TRANSLATE_NOOP("Referral", "Your Email Address");
+inline constexpr char kMessagePlaceholder[] = QT_TRANSLATE_NOOP("Referral", "Your Message");
+inline constexpr char kFriendNamePlaceholder[] = QT_TRANSLATE_NOOP("Referral", "Friend's Name");
+inline constexpr char kFriendEmailPlaceholder[] = QT_TRANSLATE_NOOP("Referral",
+                                                                    "Friend's Email Address");
+
+// A placeholder or message of the request as the user sees it: in the language the
+// program speaks.
+QString referralText(const char *text);
 
 // Removes leading and trailing space characters only; tabs and line breaks stay.
 QString withoutOuterSpaces(const QString &text);

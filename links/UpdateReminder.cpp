@@ -2,6 +2,8 @@
 #include "links/LinkTarget.h"
 #include "system/Settings.h"
 
+#include <QCoreApplication>
+
 std::optional<QDate> Reminder::parseStoredDate(const QString &text)
 {
     const QDate date = QDate::fromString(text.trimmed(), Qt::ISODate);
@@ -30,7 +32,8 @@ void UpdateReminder(const AskYesNo &ask)
     }
     if (!Reminder::isDue(*stored, today))
         return;
-    const bool wantsUpdate = ask(QString::fromLatin1(Reminder::kQuestion));
+    const bool wantsUpdate =
+        ask(QCoreApplication::translate("UpdateReminder", Reminder::kQuestion));
     Settings::setValue(Settings::kLastReminderDate, todayText);
     if (wantsUpdate)
         OpenLink(LinkTarget::UpdateDownload);

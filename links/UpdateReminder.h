@@ -15,8 +15,10 @@ void UpdateReminder(const AskYesNo &ask);
 
 namespace Reminder {
 
-inline constexpr char kQuestion[] =
-    "There maybe an update to this software available\rDo you want to check for an update?";
+// Translated in the context "UpdateReminder"; the \r breaks the line.
+inline constexpr char kQuestion[] = QT_TRANSLATE_NOOP(
+    "UpdateReminder",
+    "There maybe an update to this software available\rDo you want to check for an update?");
 
 // The stored text as a date; none when it is empty or not a valid ISO date.
 std::optional<QDate> parseStoredDate(const QString &text);

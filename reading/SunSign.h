@@ -27,7 +27,7 @@ constexpr int ordinal(SunSign sign)
     return static_cast<int>(sign);
 }
 
-// The name shown to the user, e.g. "Sagittarius".
+// The name shown to the user, e.g. "Sagittarius", in the language the program speaks.
 QString displayName(SunSign sign);
 
 // Month position 0..11 (January first) and day position 0..30 (day 1 first), as the

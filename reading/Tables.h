@@ -6,7 +6,9 @@
 #include <span>
 
 // Rows of the constant reading tables. Every table is built once, on first use, and
-// handed out as constant references that stay valid for the whole run.
+// handed out as constant references that stay valid for the whole run. Its words (names,
+// keywords, days...) are translated as it is built, into the language of the translators
+// installed then: the program installs them before it makes any reading.
 
 // Colours, in swatch order: the value is the swatch's position in the swatch list.
 enum class Color : int {

@@ -7,6 +7,7 @@
 #include "forms/look/ProgramTitle.h"
 #include "forms/look/StablePalette.h"
 #include "forms/look/Twips.h"
+#include "forms/widgets/Controls.h"
 #include "links/Addresses.h"
 #include "links/LinkTarget.h"
 #include "reading/Content.h"
@@ -52,7 +53,8 @@ void frmAbout::createTitle()
 {
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
-    icon->setAccessibleName(QStringLiteral("Velarune icon"));
+    //: Velarune is the program's name: it stays as it is
+    icon->setAccessibleName(tr("Velarune icon"));
     setTwipsGeometry(icon, 120, 120, 480, 480);
     if (const QSize size = showProgramIcon(icon); !size.isEmpty())
         icon->resize(size); // the picture box takes its picture's size
@@ -87,11 +89,10 @@ void frmAbout::createLinks()
         int left, top, width, height;
         void (*click)();
     } links[] = {
-        {"lblHomePage",
-         QStringLiteral("Click here to visit ") + QLatin1String(Addresses::kMakerSiteName), 2280,
-         2040, 4650, 195, lblHomePage_Click},
-        {"lblCoBrand", QStringLiteral("Click here for more details"), 4320, 3000, 2610, 195,
-         lblCoBrand_Click},
+        //: %1 is the maker's web site
+        {"lblHomePage", tr("Click here to visit %1").arg(QLatin1String(Addresses::kMakerSiteName)),
+         2280, 2040, 4650, 195, lblHomePage_Click},
+        {"lblCoBrand", tr("Click here for more details"), 4320, 3000, 2610, 195, lblCoBrand_Click},
     };
     for (const auto &link : links) {
         auto *label = new LinkLabel(link.caption, this);
@@ -110,9 +111,9 @@ void frmAbout::createButtonRow()
     line->setGeometry(0, twips(3360), twips(7080), 1);
     paintColors(line, Colors::kSkyBlue, Colors::kSkyBlue); // a bar of colour, with no text on it
 
-    auto *ok = new StablePushButton(QStringLiteral("&OK"), this);
+    auto *ok = new StablePushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setAccessibleName(shownCaption(ok->text()));
     ok->setFont(uiFont(8.25, FontWeight::Bold));
     paintColors(ok, Colors::kSilver, Qt::black);
     setTwipsGeometry(ok, 5745, 3600, 1260, 345);

@@ -5,6 +5,7 @@
 #include "forms/widgets/ValueLabel.h"
 #include "forms/look/Twips.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 
@@ -16,17 +17,17 @@ using V = ReadingView;
 // clang-format off
 constexpr PageControl kProfileRows[] = {
     {"lblRP", Value, 555, 840, 1110, 195, &V::lblRP,
-     {"Label1", 480, 360, 1275, 195, "Ruling Planet"}},
+     {"Label1", 480, 360, 1275, 195, QT_TRANSLATE_NOOP("ReadingPage", "Ruling Planet")}},
     {"lblElement", Value, 3465, 840, 900, 195, &V::lblElement,
-     {"Label4", 3480, 360, 795, 195, "Element"}},
+     {"Label4", 3480, 360, 795, 195, QT_TRANSLATE_NOOP("ReadingPage", "Element")}},
     {"lblLN", Value, 6120, 840, 1110, 195, &V::lblLN,
-     {"Label3", 6000, 360, 1395, 195, "Lucky Number"}},
+     {"Label3", 6000, 360, 1395, 195, QT_TRANSLATE_NOOP("ReadingPage", "Lucky Number")}},
     {"lblLD", Value, 600, 1800, 1110, 195, &V::lblLD,
-     {"Label5", 600, 1440, 1005, 195, "Lucky Day"}},
+     {"Label5", 600, 1440, 1005, 195, QT_TRANSLATE_NOOP("ReadingPage", "Lucky Day")}},
     {"lblComp", Value, 3555, 1800, 720, 195, &V::lblComp,
-     {"lblCompS", 3225, 1440, 1290, 195, "Compatibility"}},
+     {"lblCompS", 3225, 1440, 1290, 195, QT_TRANSLATE_NOOP("ReadingPage", "Compatibility")}},
     {"lblBS", Value, 6450, 1800, 450, 195, &V::lblBS,
-     {"lblBSA", 6120, 1440, 1005, 195, "Birthstone"}},
+     {"lblBSA", 6120, 1440, 1005, 195, QT_TRANSLATE_NOOP("ReadingPage", "Birthstone")}},
 };
 // clang-format on
 
@@ -35,9 +36,9 @@ constexpr PageControl kSignRows[] = {
     {"picSunSign", Picture, 8400, 240, 3030, 3030, &V::picSunSign},
     {"lblYourSunSign", LargeValue, 8985, 3480, 1980, 270, &V::lblYourSunSign},
     {"txtPT", Pane, 120, 2640, 8175, 1335, &V::txtPT,
-     {"Label8", 120, 2400, 1410, 195, "Positive Traits"}},
+     {"Label8", 120, 2400, 1410, 195, QT_TRANSLATE_NOOP("ReadingPage", "Positive Traits")}},
     {"txtNT", Pane, 120, 4320, 8175, 1335, &V::txtNT,
-     {"Label9", 120, 4080, 1500, 195, "Negative Traits"}},
+     {"Label9", 120, 4080, 1500, 195, QT_TRANSLATE_NOOP("ReadingPage", "Negative Traits")}},
 };
 // clang-format on
 
@@ -45,27 +46,30 @@ constexpr PageControl kSignRows[] = {
 constexpr PageControl kCardRows[] = {
     {"picTarotCard", Picture, 240, 960, 2160, 3780, &V::picTarotCard},
     {"lblTC", LargeValue, 3840, 915, 1725, 270, &V::lblTC,
-     {"Label11", 2640, 960, 1035, 195, "Tarot Card"}},
+     {"Label11", 2640, 960, 1035, 195, QT_TRANSLATE_NOOP("ReadingPage", "Tarot Card")}},
     {"lblTColor", LargeValue, 8160, 915, 1725, 270, &V::lblTColor,
-     {"Label12", 6240, 840, 1635, 435, "Color Associated with Tarot Card", true}},
+     {"Label12", 6240, 840, 1635, 435,
+      QT_TRANSLATE_NOOP("ReadingPage", "Color Associated with Tarot Card"), true}},
     {"picTarotCardColor", Picture, 10920, 840, 405, 405, &V::picTarotCardColor},
     {"lblTKeywords", WrappedValue, 3840, 1800, 7335, 555, &V::lblTKeywords,
-     {"Label15", 2640, 1800, 975, 195, "KeyWords"}},
+     {"Label15", 2640, 1800, 975, 195, QT_TRANSLATE_NOOP("ReadingPage", "KeyWords")}},
     {"txtAboutTC", Pane, 2640, 2640, 8535, 855, &V::txtAboutTC,
-     {"Label13", 2640, 2400, 2625, 195, "More About The Tarot Card"}},
+     {"Label13", 2640, 2400, 2625, 195,
+      QT_TRANSLATE_NOOP("ReadingPage", "More About The Tarot Card")}},
     {"txtAboutTColor", Pane, 2640, 3840, 8535, 855, &V::txtAboutTColor,
-     {"Label16", 2640, 3600, 3225, 195, "More About The Associated Color"}},
+     {"Label16", 2640, 3600, 3225, 195,
+      QT_TRANSLATE_NOOP("ReadingPage", "More About The Associated Color")}},
 };
 // clang-format on
 
 // clang-format off
 constexpr PageControl kElementRows[] = {
     {"lblYourElement", Value, 360, 840, 1110, 195, &V::lblYourElement,
-     {"Label17", 480, 360, 795, 195, "Element"}},
+     {"Label17", 480, 360, 795, 195, QT_TRANSLATE_NOOP("ReadingPage", "Element")}},
     {"lblYourTC", Value, 3960, 720, 1110, 195, &V::lblYourTC,
-     {"Label19", 3960, 360, 1035, 195, "Tarot Card"}},
+     {"Label19", 3960, 360, 1035, 195, QT_TRANSLATE_NOOP("ReadingPage", "Tarot Card")}},
     {"lblYourColor", Value, 7560, 720, 1110, 195, &V::lblYourColor,
-     {"Label18", 7800, 360, 510, 195, "Color"}},
+     {"Label18", 7800, 360, 510, 195, QT_TRANSLATE_NOOP("ReadingPage", "Color")}},
     {"picElementColor", Picture, 10800, 360, 405, 405, &V::picElementColor},
 };
 // clang-format on
@@ -74,22 +78,29 @@ constexpr PageControl kElementRows[] = {
 constexpr PageControl kPlanetRows[] = {
     {"picRPTarotCard", Picture, 120, 360, 2160, 3780, &V::picRPTarotCard},
     {"lblRTC", Value, 2760, 720, 1110, 195, &V::lblRTC,
-     {"Label21", 2760, 360, 1035, 195, "Tarot Card"}},
+     {"Label21", 2760, 360, 1035, 195, QT_TRANSLATE_NOOP("ReadingPage", "Tarot Card")}},
     {"lblRC", Value, 5520, 720, 1110, 195, &V::lblRC,
-     {"Label20", 5760, 360, 510, 195, "Color"}},
+     {"Label20", 5760, 360, 510, 195, QT_TRANSLATE_NOOP("ReadingPage", "Color")}},
     {"lblRRP", Value, 8400, 720, 1125, 195, &V::lblRRP,
-     {"DSD", 8280, 360, 1275, 195, "Ruling Planet"}},
+     {"DSD", 8280, 360, 1275, 195, QT_TRANSLATE_NOOP("ReadingPage", "Ruling Planet")}},
     {"picRPColor", Picture, 10800, 360, 405, 405, &V::picRPColor},
     {"lblRKeywords", WrappedValue, 3840, 1200, 7335, 435, &V::lblRKeywords,
-     {"Label23", 2520, 1200, 975, 195, "KeyWords"}},
+     {"Label23", 2520, 1200, 975, 195, QT_TRANSLATE_NOOP("ReadingPage", "KeyWords")}},
     {"txtRTCAbout", Pane, 2520, 1920, 8655, 855, &V::txtRTCAbout,
-     {"Label22", 2520, 1680, 2625, 195, "More About The Tarot Card"},
-     "More About The Ruling Planet's Tarot Card"},
+     {"Label22", 2520, 1680, 2625, 195,
+      QT_TRANSLATE_NOOP("ReadingPage", "More About The Tarot Card")},
+     QT_TRANSLATE_NOOP("ReadingPage", "More About The Ruling Planet's Tarot Card")},
     {"txtRCAbout", Pane, 2520, 3240, 8655, 855, &V::txtRCAbout,
-     {"Label24", 2520, 3000, 2100, 195, "More About The Color"},
-     "More About The Ruling Planet's Color"},
+     {"Label24", 2520, 3000, 2100, 195, QT_TRANSLATE_NOOP("ReadingPage", "More About The Color")},
+     QT_TRANSLATE_NOOP("ReadingPage", "More About The Ruling Planet's Color")},
 };
 // clang-format on
+
+// A heading or a spoken name of the pages, in the language the program speaks.
+QString pageText(const char *text)
+{
+    return QCoreApplication::translate("ReadingPage", text);
+}
 
 QFont fontOf(ControlKind kind)
 {
@@ -139,7 +150,7 @@ void nameAfterHeading(const PageControl &control, QWidget *widget, QLabel *headi
     if (auto *value = qobject_cast<ValueLabel *>(widget))
         value->setHeading(heading->text());
     else
-        widget->setAccessibleName(control.spokenName ? QLatin1String(control.spokenName)
+        widget->setAccessibleName(control.spokenName ? pageText(control.spokenName)
                                                      : heading->text());
 }
 
@@ -176,7 +187,7 @@ void placeIn(QFrame *frame, QWidget *widget, const char *name, const QFont &font
 
 QLabel *createHeading(QFrame *frame, const PageHeading &heading)
 {
-    QLabel *label = textLabel(new QLabel(QLatin1String(heading.caption), frame), heading.wraps);
+    QLabel *label = textLabel(new QLabel(pageText(heading.caption), frame), heading.wraps);
     placeIn(frame, label, heading.name, uiFont(8.25, FontWeight::Bold), heading.left, heading.top,
             heading.width, heading.height);
     if (!heading.wraps)

@@ -23,8 +23,8 @@ enum class ControlKind {
 struct PageHeading {
     const char *name = nullptr;                   // none: the control has no heading
     int left = 0, top = 0, width = 0, height = 0; // twips, within the frame
-    const char *caption = nullptr;
-    bool wraps = false; // within its place; else sized to its text
+    const char *caption = nullptr;                // translated in the context "ReadingPage"
+    bool wraps = false;                           // within its place; else sized to its text
 };
 
 // Where the window keeps a control that a reading writes; headings are kept nowhere.
@@ -37,7 +37,8 @@ struct PageControl {
     int left, top, width, height; // twips, within the frame
     ViewPlace place = {};
     PageHeading heading = {}; // made just before the control
-    // What a screen reader calls a pane, when its heading alone does not tell it apart.
+    // What a screen reader calls a pane, when its heading alone does not tell it apart;
+    // translated as the heading is.
     const char *spokenName = nullptr;
 };
 

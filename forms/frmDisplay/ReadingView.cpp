@@ -2,6 +2,7 @@
 #include "forms/widgets/TabControl.h"
 #include "forms/widgets/ValueLabel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 void showCaption(ValueLabel *label, const QString &caption)
@@ -22,5 +23,7 @@ void showPicture(PictureBox box, const SharpPicture::Source &picture, const QStr
 
 void nameReadingAfterSign(TabControl *pages, const QString &sign)
 {
-    pages->setAccessibleName(QStringLiteral("Your reading for %1").arg(sign));
+    //: What a screen reader calls the pages; %1 is the sun sign.
+    pages->setAccessibleName(
+        QCoreApplication::translate("ReadingView", "Your reading for %1").arg(sign));
 }

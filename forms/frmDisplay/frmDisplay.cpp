@@ -62,22 +62,22 @@ QFrame *frmDisplay::createPageFrame(QWidget *page, const char *name, int left, i
 void frmDisplay::createPages(QWidget *client)
 {
     auto *tabs = m_view.SSTab1 = named(new TabControl(client), "SSTab1");
-    tabs->setAccessibleName(QStringLiteral("Your reading")); // it hands the focus to its tabs
+    tabs->setAccessibleName(tr("Your reading")); // it hands the focus to its tabs
     // Tabs in the light grey of the buttons, so their captions stand out on black.
     paintColors(tabs, Colors::kLightGrey, Qt::black);
     setTwipsGeometry(tabs, 0, 960, 11655, 6255);
 
-    QWidget *signPage = tabs->addPage(QStringLiteral("&About Your Sun Sign"));
+    QWidget *signPage = tabs->addPage(tr("&About Your Sun Sign"));
     QFrame *frame6 = createPageFrame(signPage, "Frame6", 120, 360, 11415, 5775);
     QFrame *frame4 = createPanel(frame6, "Frame4");
     setTwipsGeometry(frame4, 120, 120, 8175, 2175);
     addControls(frame4, kProfileControls, m_view);
     addControls(frame6, kSignControls, m_view);
 
-    QWidget *cardPage = tabs->addPage(QStringLiteral("About Your Tarot Card"));
+    QWidget *cardPage = tabs->addPage(tr("About Your Tarot Card"));
     addControls(createPageFrame(cardPage, "Frame3", 120, 360, 11415, 5775), kCardControls, m_view);
 
-    QWidget *planetPage = tabs->addPage(QStringLiteral("More About Ruling Planet && Element"));
+    QWidget *planetPage = tabs->addPage(tr("More About Ruling Planet && Element"));
     addControls(createPageFrame(planetPage, "Frame1", 120, 360, 11415, 1335), kElementControls,
                 m_view);
     addControls(createPageFrame(planetPage, "Frame2", 120, 1680, 11415, 4455), kPlanetControls,
@@ -98,9 +98,9 @@ void frmDisplay::createBottomStrip(QWidget *client)
     // The full-branding offer is always the one in front.
     createOfferPair(strip, Offer::FullBranding, 120, 180, 8895, 495);
 
-    cmdExit = createCommandButton("cmdExit", QStringLiteral("&Exit"), strip);
+    cmdExit = createCommandButton("cmdExit", tr("&Exit"), strip);
     setTwipsGeometry(cmdExit, 9120, 240, 1215, 375);
-    cmdBack = createCommandButton("cmdBack", QStringLiteral("&Back"), strip);
+    cmdBack = createCommandButton("cmdBack", tr("&Back"), strip);
     setTwipsGeometry(cmdBack, 10440, 240, 1095, 375);
 }
 

@@ -16,6 +16,7 @@
 #include "forms/look/ProgramIcon.h"
 #include "forms/look/ProgramTitle.h"
 #include "forms/look/Twips.h"
+#include "links/Addresses.h"
 #include "links/LinkTarget.h"
 #include "links/TellAFriend.h"
 #include "reading/Content.h"
@@ -57,13 +58,6 @@ bool movedWithinWindow(const QEvent *event)
     const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
-
-// What the check box does, as a screen reader says on reaching it, and what it did: the
-// desktop took the address, which is all the program can know of the browser.
-const QString kCheckDoes = QStringLiteral(
-    "Opens the home page of www.quellmoor.example in your browser, and clears itself.");
-const QString kCheckDid =
-    QStringLiteral("Your browser was asked to open the home page; the box is clear again.");
 
 // A field that drops its placeholder as it takes the focus changes its text before Qt
 // tells of the focus (QWidget::setFocus sends the focus-in event first, still so in
@@ -177,7 +171,8 @@ void frmFarewell::createHeading()
 
     m_picture = addLabel(this, FarewellPlace::Picture1, QString(), windowFont());
     showProgramIcon(m_picture);
-    m_picture->setAccessibleName(QStringLiteral("Velarune icon"));
+    //: Velarune is the program's name: it stays as it is
+    m_picture->setAccessibleName(tr("Velarune icon"));
     m_picture->setFocusPolicy(Qt::TabFocus); // a picture box is a stop in the tab order
 
     m_appeal = addLabel(this, FarewellPlace::Label2, QString(), uiFont(9.75, FontWeight::Bold),
@@ -188,13 +183,17 @@ void frmFarewell::createHeading()
                FarewellPlace::Check1);
     setTextColor(m_check1, Colors::kCheckBlue);
     m_check1->setCursor(Qt::PointingHandCursor);
-    m_check1->setAccessibleDescription(kCheckDoes);
+    // What the box does, as a screen reader says on reaching it.
+    //: %1 is the maker's web site
+    m_check1->setAccessibleDescription(
+        tr("Opens the home page of %1 in your browser, and clears itself.")
+            .arg(QLatin1String(Addresses::kMakerSiteName)));
     m_status = new StatusMessage(this);
     m_status->setObjectName(QStringLiteral("statusMessage"));
     connect(m_check1, &QCheckBox::toggled, this, &frmFarewell::Check1_Click);
 
-    m_close = placed(new QPushButton(QStringLiteral("E&xit"), this), FarewellPlace::cmdClose);
-    m_close->setAccessibleName(QStringLiteral("Exit"));
+    m_close = placed(new QPushButton(tr("E&xit"), this), FarewellPlace::cmdClose);
+    m_close->setAccessibleName(shownCaption(m_close->text()));
     m_close->setAutoDefault(true); // Enter presses the button that has the focus
     connect(m_close, &QPushButton::clicked, this, &frmFarewell::endRequested);
     m_close->setFocus();
@@ -213,14 +212,15 @@ void frmFarewell::addTextField(FormField field, const Placement &place, const ch
 {
     QWidget *widget = placed(fieldWidget(field), place);
     widget->setFont(windowFont());
-    widget->setAccessibleName(QLatin1String(placeholder));
-    m_fields.insert(widget, {field, QLatin1String(placeholder)});
+    const QString shown = referralText(placeholder);
+    widget->setAccessibleName(shown);
+    m_fields.insert(widget, {field, shown});
     widget->installEventFilter(this);
 }
 
 void frmFarewell::createReferralFrame()
 {
-    QGroupBox *frame = addFrame(FarewellPlace::Frame2, QStringLiteral("Refer A Friend"));
+    QGroupBox *frame = addFrame(FarewellPlace::Frame2, tr("Refer A Friend"));
     const struct {
         TextBox *ReferralForm::*field;
         const Placement *place;
@@ -232,29 +232,30 @@ void frmFarewell::createReferralFrame()
         {&ReferralForm::friendEmail, &FarewellPlace::txtFriendEmail, kFriendEmailPlaceholder},
     };
     for (const auto &line : lines) {
-        m_form.*line.field = new TextBox(QLatin1String(line.placeholder), frame);
+        m_form.*line.field = new TextBox(referralText(line.placeholder), frame);
         addTextField(m_form.*line.field, *line.place, line.placeholder);
     }
 
-    m_submit = placed(new QPushButton(QStringLiteral("Refer A Friend &Now"), frame),
-                      FarewellPlace::cmdSubmit);
+    m_submit = placed(new QPushButton(tr("Refer A Friend &Now"), frame), FarewellPlace::cmdSubmit);
     m_submit->setFont(windowFont());
     m_submit->setAutoDefault(true);
     connect(m_submit, &QPushButton::clicked, this, &frmFarewell::cmdSubmit_Click);
 
     m_form.message = new TextArea(frame);
     m_form.message->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setFieldText(m_form.message, QLatin1String(kMessagePlaceholder) + QLatin1String("\r\n"));
+    setFieldText(m_form.message, referralText(kMessagePlaceholder) + QLatin1String("\r\n"));
     addTextField(m_form.message, FarewellPlace::txtMessage, kMessagePlaceholder);
 }
 
 void frmFarewell::createDownloadFrame()
 {
-    QGroupBox *frame = addFrame(FarewellPlace::Frame6, QStringLiteral("Download Quellmoor"));
+    //: Quellmoor is the maker's name: it stays as it is
+    QGroupBox *frame = addFrame(FarewellPlace::Frame6, tr("Download Quellmoor"));
     const QString pitchText = pitchAsParagraphs(contentText(QStringLiteral("ui/farewell-pitch")));
     addLabel(frame, FarewellPlace::Label3, pitchText, uiFont(9), true);
 
-    auto *goToHome = placed(new LinkLabel(QStringLiteral("Click Here To Visit Quellmoor"), frame),
+    //: Quellmoor is the maker's name: it stays as it is
+    auto *goToHome = placed(new LinkLabel(tr("Click Here To Visit Quellmoor"), frame),
                             FarewellPlace::lblGoToHome);
     setTextColor(goToHome, Colors::kYellow);
     connect(goToHome, &LinkLabel::clicked, this, [] { OpenLink(LinkTarget::ProductRange); });
@@ -317,7 +318,7 @@ bool frmFarewell::email_KeyPress(QWidget *field, const QKeyEvent *event)
 {
     if (event->text() != QLatin1String(" "))
         return false;
-    MessageBox::critical(this, QStringLiteral("Email Address Cannot Contain Space"));
+    MessageBox::critical(this, tr("Email Address Cannot Contain Space"));
     field->setFocus();
     return true; // the space is dropped
 }
@@ -329,8 +330,9 @@ void frmFarewell::Check1_Click(bool checked)
     if (!checked)
         return;
     m_check1->setChecked(false);
+    // The desktop took the address, which is all the program can know of the browser.
     if (OpenLink(LinkTarget::HomePage))
-        m_status->tell(kCheckDid);
+        m_status->tell(tr("Your browser was asked to open the home page; the box is clear again."));
 }
 
 void frmFarewell::cmdSubmit_Click()

@@ -16,6 +16,7 @@
 #include "reading/Content.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -61,14 +62,25 @@ QComboBox *pickList(const char *name, const QString &accessibleName, QWidget *pa
     return list;
 }
 
+// The month list, January first.
+constexpr const char *kMonths[] = {
+    QT_TRANSLATE_NOOP("Month", "January"),   QT_TRANSLATE_NOOP("Month", "February"),
+    QT_TRANSLATE_NOOP("Month", "March"),     QT_TRANSLATE_NOOP("Month", "April"),
+    QT_TRANSLATE_NOOP("Month", "May"),       QT_TRANSLATE_NOOP("Month", "June"),
+    QT_TRANSLATE_NOOP("Month", "July"),      QT_TRANSLATE_NOOP("Month", "August"),
+    QT_TRANSLATE_NOOP("Month", "September"), QT_TRANSLATE_NOOP("Month", "October"),
+    QT_TRANSLATE_NOOP("Month", "November"),  QT_TRANSLATE_NOOP("Month", "December"),
+};
+
 // A list's entries, made whole before it gets them: one insertion costs the list one
 // round of updates instead of one per entry.
 QStringList months()
 {
-    return {QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-            QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
-            QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-            QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+    QStringList entries;
+    entries.reserve(std::size(kMonths));
+    for (const char *month : kMonths)
+        entries.append(QCoreApplication::translate("Month", month));
+    return entries;
 }
 
 QStringList numbers(int first, int last)
@@ -113,8 +125,7 @@ void frmMain::createControls()
 
     createPersonalDetails(client);
 
-    cmdCalculate = createCommandButton("cmdCalculate",
-                                       QStringLiteral("Get My &Color Tarot Reading"), client);
+    cmdCalculate = createCommandButton("cmdCalculate", tr("Get My &Color Tarot Reading"), client);
     setTwipsGeometry(cmdCalculate, 1560, 3120, 4935, 375);
 
     createOffers(client);
@@ -127,26 +138,28 @@ void frmMain::createControls()
 
 void frmMain::createPersonalDetails(QWidget *client)
 {
-    QGroupBox *frame = createFrame("Frame1", QStringLiteral("Personal Details"), client);
+    QGroupBox *frame = createFrame("Frame1", tr("Personal Details"), client);
     frame->setFont(uiFont(9, FontWeight::Bold));
     paintColors(frame, Colors::kLightGrey, Colors::kPanel);
     setTwipsGeometry(frame, 1560, 1560, 4935, 1215);
 
-    QLabel *nameLabel = fieldLabel("Label1(0)", QStringLiteral("Name"), frame);
+    //: The person's name, above the box it is typed in
+    QLabel *nameLabel = fieldLabel("Label1(0)", tr("Name"), frame);
     setTwipsGeometry(nameLabel, 120, 450, 555, 195);
     txtName = named(new NameBox(frame), "txtName");
     paintField(txtName, nameLabel->text());
     nameLabel->setBuddy(txtName);
     setTwipsGeometry(txtName, 1530, 360, 3300, 285);
 
-    QLabel *dateLabel = fieldLabel("Label1(1)", QStringLiteral("Date of Birth"), frame);
+    QLabel *dateLabel = fieldLabel("Label1(1)", tr("Date of Birth"), frame);
     setTwipsGeometry(dateLabel, 120, 855, 1230, 195);
-    cboMonth = pickList("cboMonth", QStringLiteral("Month"), frame);
+    cboMonth = pickList("cboMonth", tr("Month"), frame);
     setTwipsGeometry(cboMonth, 1530, 765, 1400, 315);
     dateLabel->setBuddy(cboMonth);
-    cboDate = pickList("cboDate", QStringLiteral("Day"), frame);
+    //: The list of the days of the month
+    cboDate = pickList("cboDate", tr("Day"), frame);
     setTwipsGeometry(cboDate, 3030, 765, 700, 315);
-    cboYear = pickList("cboYear", QStringLiteral("Year"), frame);
+    cboYear = pickList("cboYear", tr("Year"), frame);
     setTwipsGeometry(cboYear, 3825, 765, 1000, 315);
 }
 
@@ -182,13 +195,14 @@ void frmMain::Form_Load()
 
 void frmMain::txtName_KeyPress()
 {
-    MessageBox::information(this, QStringLiteral("Please Enter only Letters"));
+    //: The name takes letters A to Z and blanks only
+    MessageBox::information(this, tr("Please Enter only Letters"));
 }
 
 bool frmMain::ValidateInput()
 {
     if (txtName->text().isEmpty()) { // blanks make a name too
-        MessageBox::information(this, QStringLiteral("Please Enter  Your Name !"));
+        MessageBox::information(this, tr("Please Enter  Your Name !"));
         txtName->setFocus();
         return false;
     }
@@ -197,11 +211,13 @@ bool frmMain::ValidateInput()
     const int month = cboMonth->currentIndex();
     const int day = cboDate->currentIndex();
     if (month == kFebruary && day >= (leapYear ? kDay30 : kDay29)) {
-        MessageBox::information(this, QStringLiteral("Please Enter Correct Date Or Month!"));
+        //: February has no such day that year
+        MessageBox::information(this, tr("Please Enter Correct Date Or Month!"));
         return false;
     }
     if (std::ranges::find(kThirtyDayMonths, month) != std::end(kThirtyDayMonths) && day == kDay31) {
-        MessageBox::information(this, QStringLiteral("Please Enter Correct Date Or Month !"));
+        //: The month has 30 days; the English differs from February's message by a space only
+        MessageBox::information(this, tr("Please Enter Correct Date Or Month !"));
         return false;
     }
     return true;

@@ -16,43 +16,43 @@ using C = MenuCommands;
 
 // clang-format off
 constexpr MenuItem kInputRows[] = {
-    {"mnuFile",      MenuRow::Menu,       "&File"},
-    {"mnuMayan",     MenuRow::Command,    "Get My &Color Tarot Reading", &C::mnuMayan},
+    {"mnuFile",      MenuRow::Menu,       QT_TRANSLATE_NOOP("Menu", "&File")},
+    {"mnuMayan",     MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "Get My &Color Tarot Reading"), &C::mnuMayan},
     {"mnuSep3",      MenuRow::Separator,  "-"},
-    {"mnuExit",      MenuRow::Command,    "E&xit", &C::mnuExit},
-    {"mnuHelp",      MenuRow::Menu,       "&Help"},
-    {"mnuOnline",    MenuRow::Command,    "&Online Help", &C::mnuOnline},
-    {"mnuVisit",     MenuRow::Command,    "&Visit Us Online", &C::mnuVisit},
+    {"mnuExit",      MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "E&xit"), &C::mnuExit},
+    {"mnuHelp",      MenuRow::Menu,       QT_TRANSLATE_NOOP("Menu", "&Help")},
+    {"mnuOnline",    MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "&Online Help"), &C::mnuOnline},
+    {"mnuVisit",     MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "&Visit Us Online"), &C::mnuVisit},
     {"mnuSep1",      MenuRow::Separator,  "-"},
-    {"mnuUpdate",    MenuRow::Command,    "Check for Software &Update", &C::mnuUpdate},
+    {"mnuUpdate",    MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "Check for Software &Update"), &C::mnuUpdate},
     {"mnuSep2",      MenuRow::Separator,  "-"},
-    {"mnuAbout",     MenuRow::Command,    "&About Software", &C::mnuAbout},
-    {"mnuDonate",    MenuRow::BarCommand, "&Donate", &C::mnuDonate},
-    {"mnuMakeMoney", MenuRow::BarCommand, "Make Money &Online", &C::mnuMakeMoney},
+    {"mnuAbout",     MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "&About Software"), &C::mnuAbout},
+    {"mnuDonate",    MenuRow::BarCommand, QT_TRANSLATE_NOOP("Menu", "&Donate"), &C::mnuDonate},
+    {"mnuMakeMoney", MenuRow::BarCommand, QT_TRANSLATE_NOOP("Menu", "Make Money &Online"), &C::mnuMakeMoney},
 };
 // clang-format on
 
 // clang-format off
 constexpr MenuItem kReadingRows[] = {
-    {"mnuFile",      MenuRow::Menu,       "&File"},
-    {"mnuBack",      MenuRow::Command,    "&Back", &C::mnuBack},
+    {"mnuFile",      MenuRow::Menu,       QT_TRANSLATE_NOOP("Menu", "&File")},
+    {"mnuBack",      MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "&Back"), &C::mnuBack},
     {"mnuSep1",      MenuRow::Separator,  "-"},
-    {"mnuExit",      MenuRow::Command,    "E&xit", &C::mnuExit},
-    {"mnuHelp",      MenuRow::Menu,       "&Help"},
-    {"mnuOnline",    MenuRow::Command,    "&Online Help", &C::mnuOnline},
-    {"mnuVisit",     MenuRow::Command,    "&Visit Us Online", &C::mnuVisit},
+    {"mnuExit",      MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "E&xit"), &C::mnuExit},
+    {"mnuHelp",      MenuRow::Menu,       QT_TRANSLATE_NOOP("Menu", "&Help")},
+    {"mnuOnline",    MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "&Online Help"), &C::mnuOnline},
+    {"mnuVisit",     MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "&Visit Us Online"), &C::mnuVisit},
     {"mnuSep2",      MenuRow::Separator,  "-"},
-    {"mnuUpdate",    MenuRow::Command,    "Check for Software &Update", &C::mnuUpdate},
+    {"mnuUpdate",    MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "Check for Software &Update"), &C::mnuUpdate},
     {"mnuSep3",      MenuRow::Separator,  "-"},
-    {"mnuAbout",     MenuRow::Command,    "&About Software", &C::mnuAbout},
-    {"mnuDonate",    MenuRow::BarCommand, "&Donate", &C::mnuDonate},
-    {"mnuMakeMoney", MenuRow::BarCommand, "Make Money &Online", &C::mnuMakeMoney},
+    {"mnuAbout",     MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "&About Software"), &C::mnuAbout},
+    {"mnuDonate",    MenuRow::BarCommand, QT_TRANSLATE_NOOP("Menu", "&Donate"), &C::mnuDonate},
+    {"mnuMakeMoney", MenuRow::BarCommand, QT_TRANSLATE_NOOP("Menu", "Make Money &Online"), &C::mnuMakeMoney},
 };
 // clang-format on
 
 QAction *addRow(QMenuBar *bar, QMenu *&menu, const MenuItem &item)
 {
-    const QString caption = QString::fromLatin1(item.caption);
+    const QString caption = QCoreApplication::translate("Menu", item.caption);
     switch (item.row) {
     case MenuRow::Menu:
         menu = bar->addMenu(caption);

@@ -26,7 +26,7 @@ struct MenuCommands {
 struct MenuItem {
     const char *name; // the action's (or menu's) objectName
     MenuRow row;
-    const char *caption;                       // "&" marks the access key
+    const char *caption;                       // "&" marks the access key; context "Menu"
     QAction *MenuCommands::*command = nullptr; // where a command is kept
 };
 

@@ -2,6 +2,8 @@
 #include "reading/Tables.h"
 #include "reading/tables/TableRows.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct ColorRow {
@@ -12,24 +14,24 @@ struct ColorRow {
 
 // clang-format off
 constexpr ColorRow kColorRows[] = {
-    {Color::Blue,      "Blue",      "blue"},
-    {Color::Coral,     "Coral",     "coral"},
-    {Color::Gold,      "Gold",      "gold"},
-    {Color::Green,     "Green",     "green"},
-    {Color::Indigo,    "Indigo",    "indigo"},
-    {Color::Magenta,   "Magenta",   "magenta"},
-    {Color::Olive,     "Olive",     "gold"},
-    {Color::Orange,    "Orange",    "orange"},
-    {Color::Red,       "Red",       "red"},
-    {Color::Turquoise, "Turquoise", "turquoise"},
-    {Color::Violet,    "Violet",    "violet"},
-    {Color::Yellow,    "Yellow",    "yellow"},
+    {Color::Blue,      QT_TRANSLATE_NOOP("Color", "Blue"),      "blue"},
+    {Color::Coral,     QT_TRANSLATE_NOOP("Color", "Coral"),     "coral"},
+    {Color::Gold,      QT_TRANSLATE_NOOP("Color", "Gold"),      "gold"},
+    {Color::Green,     QT_TRANSLATE_NOOP("Color", "Green"),     "green"},
+    {Color::Indigo,    QT_TRANSLATE_NOOP("Color", "Indigo"),    "indigo"},
+    {Color::Magenta,   QT_TRANSLATE_NOOP("Color", "Magenta"),   "magenta"},
+    {Color::Olive,     QT_TRANSLATE_NOOP("Color", "Olive"),     "gold"},
+    {Color::Orange,    QT_TRANSLATE_NOOP("Color", "Orange"),    "orange"},
+    {Color::Red,       QT_TRANSLATE_NOOP("Color", "Red"),       "red"},
+    {Color::Turquoise, QT_TRANSLATE_NOOP("Color", "Turquoise"), "turquoise"},
+    {Color::Violet,    QT_TRANSLATE_NOOP("Color", "Violet"),    "violet"},
+    {Color::Yellow,    QT_TRANSLATE_NOOP("Color", "Yellow"),    "yellow"},
 };
 // clang-format on
 
 ColorEntry entryOf(const ColorRow &row)
 {
-    return {QString::fromLatin1(row.name),
+    return {QCoreApplication::translate("Color", row.name),
             contentText(QStringLiteral("colors/") + QLatin1String(row.text)), int(row.swatch)};
 }
 

@@ -1,6 +1,8 @@
 #include "reading/Tables.h"
 #include "reading/tables/TableRows.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct ElementRow {
@@ -12,16 +14,21 @@ struct ElementRow {
 
 // clang-format off
 constexpr ElementRow kElementRows[] = {
-    {Element::Fire,  "Fire",  "Wands",     Color::Red},
-    {Element::Earth, "Earth", "Pentacles", Color::Green},
-    {Element::Air,   "Air",   "Swords",    Color::Yellow},
-    {Element::Water, "Water", "Cups",      Color::Blue},
+    {Element::Fire,  QT_TRANSLATE_NOOP("Element", "Fire"),  QT_TRANSLATE_NOOP("Suit", "Wands"),
+     Color::Red},
+    {Element::Earth, QT_TRANSLATE_NOOP("Element", "Earth"), QT_TRANSLATE_NOOP("Suit", "Pentacles"),
+     Color::Green},
+    {Element::Air,   QT_TRANSLATE_NOOP("Element", "Air"),   QT_TRANSLATE_NOOP("Suit", "Swords"),
+     Color::Yellow},
+    {Element::Water, QT_TRANSLATE_NOOP("Element", "Water"), QT_TRANSLATE_NOOP("Suit", "Cups"),
+     Color::Blue},
 };
 // clang-format on
 
 ElementEntry entryOf(const ElementRow &row)
 {
-    return {QString::fromLatin1(row.name), QString::fromLatin1(row.suit), colorEntry(row.color)};
+    return {QCoreApplication::translate("Element", row.name),
+            QCoreApplication::translate("Suit", row.suit), colorEntry(row.color)};
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "reading/Tables.h"
 #include "reading/tables/TableRows.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct SignProfileRow {
@@ -18,18 +20,56 @@ struct SignProfileRow {
 
 // clang-format off
 constexpr SignProfileRow kSignProfileRows[] = {
-    {SunSign::Aries,       "Mars",    Element::Fire,  "9",       "Tuesday",   "Leo and Sagittarius",   "Diamond",    "aries",       ""},
-    {SunSign::Taurus,      "Venus",   Element::Earth, "6",       "Friday",    "Capricorn and Virgo",   "Emerald",    "taurus",      ""},
-    {SunSign::Gemini,      "Mercury", Element::Air,   "5",       "Wednesday", "Aquarius and Libra",    "Agate",      "gemini",      ""},
-    {SunSign::Cancer,      "Moon",    Element::Water, "2",       "Monday",    "Pisces and Scorpio",    "Pearl",      "cancer",      ""},
-    {SunSign::Leo,         "Sun",     Element::Fire,  "8 and 9", "Sunday",    "Aries and Sagittarius", "Ruby",       "leo",         " You have a flamboyant personality."},
-    {SunSign::Virgo,       "Mercury", Element::Earth, "3 and 5", "Wednesday", "Capricorn and Taurus",  "Sapphire",   "virgo",       ""},
-    {SunSign::Libra,       "Venus",   Element::Air,   "6 and 9", "Friday",    "Aquarius and Gemini",   "Opal",       "libra",       ""},
-    {SunSign::Scorpio,     "Mars",    Element::Water, "2 and 4", "Tuesday",   "Cancer and Pisces",     "Topaz",      "scorpio",     ""},
-    {SunSign::Sagittarius, "Jupiter", Element::Fire,  "5 and 7", "Thursday",  "Aries and Leo",         "Turquoise",  "sagittarius", ""},
-    {SunSign::Capricorn,   "Saturn",  Element::Earth, "8 and 2", "Saturday",  "Taurus and Virgo",      "Garnet",     "capricorn",   ""},
-    {SunSign::Aquarius,    "Saturn",  Element::Air,   "1 and 7", "Wednesday", "Gemini and Libra",      "Amethyst",   "aquarius",    ""},
-    {SunSign::Pisces,      "Jupiter", Element::Water, "2 and 6", "Friday",    "Cancer and Scorpio",    "Aquamarine", "pisces",      ""},
+    {SunSign::Aries, QT_TRANSLATE_NOOP("Planet", "Mars"), Element::Fire,
+     QT_TRANSLATE_NOOP("LuckyNumber", "9"), QT_TRANSLATE_NOOP("Weekday", "Tuesday"),
+     QT_TRANSLATE_NOOP("Compatibility", "Leo and Sagittarius"),
+     QT_TRANSLATE_NOOP("Birthstone", "Diamond"), "aries", ""},
+    {SunSign::Taurus, QT_TRANSLATE_NOOP("Planet", "Venus"), Element::Earth,
+     QT_TRANSLATE_NOOP("LuckyNumber", "6"), QT_TRANSLATE_NOOP("Weekday", "Friday"),
+     QT_TRANSLATE_NOOP("Compatibility", "Capricorn and Virgo"),
+     QT_TRANSLATE_NOOP("Birthstone", "Emerald"), "taurus", ""},
+    {SunSign::Gemini, QT_TRANSLATE_NOOP("Planet", "Mercury"), Element::Air,
+     QT_TRANSLATE_NOOP("LuckyNumber", "5"), QT_TRANSLATE_NOOP("Weekday", "Wednesday"),
+     QT_TRANSLATE_NOOP("Compatibility", "Aquarius and Libra"),
+     QT_TRANSLATE_NOOP("Birthstone", "Agate"), "gemini", ""},
+    {SunSign::Cancer, QT_TRANSLATE_NOOP("Planet", "Moon"), Element::Water,
+     QT_TRANSLATE_NOOP("LuckyNumber", "2"), QT_TRANSLATE_NOOP("Weekday", "Monday"),
+     QT_TRANSLATE_NOOP("Compatibility", "Pisces and Scorpio"),
+     QT_TRANSLATE_NOOP("Birthstone", "Pearl"), "cancer", ""},
+    {SunSign::Leo, QT_TRANSLATE_NOOP("Planet", "Sun"), Element::Fire,
+     QT_TRANSLATE_NOOP("LuckyNumber", "8 and 9"), QT_TRANSLATE_NOOP("Weekday", "Sunday"),
+     QT_TRANSLATE_NOOP("Compatibility", "Aries and Sagittarius"),
+     QT_TRANSLATE_NOOP("Birthstone", "Ruby"), "leo",
+     //: Ends the paragraph of positive traits; keep the space it starts with.
+     QT_TRANSLATE_NOOP("Traits", " You have a flamboyant personality.")},
+    {SunSign::Virgo, QT_TRANSLATE_NOOP("Planet", "Mercury"), Element::Earth,
+     QT_TRANSLATE_NOOP("LuckyNumber", "3 and 5"), QT_TRANSLATE_NOOP("Weekday", "Wednesday"),
+     QT_TRANSLATE_NOOP("Compatibility", "Capricorn and Taurus"),
+     QT_TRANSLATE_NOOP("Birthstone", "Sapphire"), "virgo", ""},
+    {SunSign::Libra, QT_TRANSLATE_NOOP("Planet", "Venus"), Element::Air,
+     QT_TRANSLATE_NOOP("LuckyNumber", "6 and 9"), QT_TRANSLATE_NOOP("Weekday", "Friday"),
+     QT_TRANSLATE_NOOP("Compatibility", "Aquarius and Gemini"),
+     QT_TRANSLATE_NOOP("Birthstone", "Opal"), "libra", ""},
+    {SunSign::Scorpio, QT_TRANSLATE_NOOP("Planet", "Mars"), Element::Water,
+     QT_TRANSLATE_NOOP("LuckyNumber", "2 and 4"), QT_TRANSLATE_NOOP("Weekday", "Tuesday"),
+     QT_TRANSLATE_NOOP("Compatibility", "Cancer and Pisces"),
+     QT_TRANSLATE_NOOP("Birthstone", "Topaz"), "scorpio", ""},
+    {SunSign::Sagittarius, QT_TRANSLATE_NOOP("Planet", "Jupiter"), Element::Fire,
+     QT_TRANSLATE_NOOP("LuckyNumber", "5 and 7"), QT_TRANSLATE_NOOP("Weekday", "Thursday"),
+     QT_TRANSLATE_NOOP("Compatibility", "Aries and Leo"),
+     QT_TRANSLATE_NOOP("Birthstone", "Turquoise"), "sagittarius", ""},
+    {SunSign::Capricorn, QT_TRANSLATE_NOOP("Planet", "Saturn"), Element::Earth,
+     QT_TRANSLATE_NOOP("LuckyNumber", "8 and 2"), QT_TRANSLATE_NOOP("Weekday", "Saturday"),
+     QT_TRANSLATE_NOOP("Compatibility", "Taurus and Virgo"),
+     QT_TRANSLATE_NOOP("Birthstone", "Garnet"), "capricorn", ""},
+    {SunSign::Aquarius, QT_TRANSLATE_NOOP("Planet", "Saturn"), Element::Air,
+     QT_TRANSLATE_NOOP("LuckyNumber", "1 and 7"), QT_TRANSLATE_NOOP("Weekday", "Wednesday"),
+     QT_TRANSLATE_NOOP("Compatibility", "Gemini and Libra"),
+     QT_TRANSLATE_NOOP("Birthstone", "Amethyst"), "aquarius", ""},
+    {SunSign::Pisces, QT_TRANSLATE_NOOP("Planet", "Jupiter"), Element::Water,
+     QT_TRANSLATE_NOOP("LuckyNumber", "2 and 6"), QT_TRANSLATE_NOOP("Weekday", "Friday"),
+     QT_TRANSLATE_NOOP("Compatibility", "Cancer and Scorpio"),
+     QT_TRANSLATE_NOOP("Birthstone", "Aquamarine"), "pisces", ""},
 };
 // clang-format on
 
@@ -42,14 +82,15 @@ QString traitsText(const char *sign, const char *side)
 SignProfile entryOf(const SignProfileRow &row)
 {
     return {row.sign,
-            QString::fromLatin1(row.rulingPlanet),
+            QCoreApplication::translate("Planet", row.rulingPlanet),
             row.element,
             elementEntry(row.element).element,
-            QString::fromLatin1(row.luckyNumber),
-            QString::fromLatin1(row.luckyDay),
-            QString::fromLatin1(row.compatibility),
-            QString::fromLatin1(row.birthstone),
-            traitsText(row.traits, "positive") + QLatin1String(row.closingPraise),
+            QCoreApplication::translate("LuckyNumber", row.luckyNumber),
+            QCoreApplication::translate("Weekday", row.luckyDay),
+            QCoreApplication::translate("Compatibility", row.compatibility),
+            QCoreApplication::translate("Birthstone", row.birthstone),
+            traitsText(row.traits, "positive")
+                + QCoreApplication::translate("Traits", row.closingPraise),
             traitsText(row.traits, "negative"),
             ordinal(row.sign)};
 }
