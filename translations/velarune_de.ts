@@ -433,13 +433,6 @@
     </message>
 </context>
 <context>
-    <name>QLineEdit</name>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Einfügen</translation>
-    </message>
-</context>
-<context>
     <name>ReadingPage</name>
     <message>
         <source>Ruling Planet</source>
