@@ -190,8 +190,11 @@ QLabel *createHeading(QFrame *frame, const PageHeading &heading)
     QLabel *label = textLabel(new QLabel(pageText(heading.caption), frame), heading.wraps);
     placeIn(frame, label, heading.name, uiFont(8.25, FontWeight::Bold), heading.left, heading.top,
             heading.width, heading.height);
-    if (!heading.wraps)
-        label->adjustSize(); // fits its text, keeping left and top
+    // Fits its text, keeping left and top; where the texts are not as drawn it keeps its
+    // drawn width, from which it grows to its text and moves the value beside it
+    // (growToTexts).
+    if (!heading.wraps && textsAsDrawn())
+        label->adjustSize();
     return label;
 }
 

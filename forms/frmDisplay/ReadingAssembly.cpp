@@ -3,6 +3,7 @@
 #include "forms/widgets/ReadOnlyPane.h"
 #include "forms/widgets/ValueLabel.h"
 
+#include <QHash>
 #include <QLabel>
 
 namespace {
@@ -29,6 +30,28 @@ void writeSlot(const ReadingView &view, const SlotRow &row, const Reading &readi
 }
 
 } // namespace
+
+void showWidestCaptions(const ReadingView &view)
+{
+    QHash<ValueLabel *, QString> widest;
+    auto keepWider = [&widest](ValueLabel *label, const QString &text) {
+        const QFontMetrics metrics = label->fontMetrics();
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest.value(label)))
+            widest.insert(label, text);
+    };
+    for (int sign = 1; sign <= kSunSignCount; ++sign) {
+        const Reading reading = Reading::of(static_cast<SunSign>(sign));
+        for (const SlotRow &row : kReadingSlots)
+            if (const auto *caption = std::get_if<Caption>(&row))
+                keepWider(view.*caption->label, caption->text(reading));
+    }
+    for (const SlotRow &row : kReadingSlots)
+        if (const auto *copy = std::get_if<CopyOfCaption>(&row))
+            widest.insert(view.*copy->label, widest.value(view.*copy->source));
+    // In their drawn size, from which they grow.
+    for (auto caption = widest.cbegin(); caption != widest.cend(); ++caption)
+        caption.key()->setValue(caption.value());
+}
 
 void writeReading(const ReadingView &view, const Reading &reading, const PictureLists &pictures)
 {

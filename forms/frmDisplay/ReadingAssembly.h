@@ -10,3 +10,7 @@
 // goes on. The picture boxes keep their way back to `pictures`, to pick again on a
 // screen of another scale: the lists must outlive the window they are written into.
 void writeReading(const ReadingView &view, const Reading &reading, const PictureLists &pictures);
+
+// Writes into each caption the widest it shows in any reading, so that the window can
+// grow to it where the texts are not as drawn (growToTexts) before the first reading.
+void showWidestCaptions(const ReadingView &view);

@@ -1,4 +1,5 @@
 #include "forms/frmDisplay/frmDisplay.h"
+#include "forms/frmDisplay/ReadingAssembly.h"
 #include "forms/widgets/Controls.h"
 #include "forms/look/FixedWindow.h"
 #include "forms/look/GrowToTexts.h"
@@ -28,7 +29,10 @@ frmDisplay::frmDisplay(PaneClipboard &paneClipboard, QWidget *parent)
     m_menu = createMenuBar(this, kReadingWindowMenu);
     createControls();
     connectCommands();
-    growToTexts(this);
+    if (!textsAsDrawn()) {
+        showWidestCaptions(m_view);
+        growToTexts(this);
+    }
     centreOnScreen(this);
 }
 

@@ -4,10 +4,13 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
-#include <QHash>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QStyleOption>
+#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 #include <map>
@@ -15,82 +18,169 @@
 
 namespace {
 
-// Controls that lay out their own insides: buttons, lists, text boxes, panes, tabs.
-// Any other control with controls in it is a frame or panel whose controls are placed.
-bool laysOutItsInsides(const QWidget *widget)
+QSize grownWithin(QWidget *frame);
+
+int textWidth(const QWidget *control, const QString &text)
 {
-    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QComboBox *>(widget)
-           || qobject_cast<const QLineEdit *>(widget)
-           || qobject_cast<const QAbstractScrollArea *>(widget)
-           || qobject_cast<const QTabWidget *>(widget);
+    return control->fontMetrics().size(Qt::TextShowMnemonic, text).width();
 }
 
-// How much taller a label must be for its text; a label of one line widens to it instead.
-int labelGrowth(QLabel *label)
+// How much wider a one-line label must be for its text, and how much taller a label
+// that wraps.
+QSize labelGrowth(const QLabel *label)
 {
     if (label->text().isEmpty())
-        return 0;
+        return {};
     if (!label->wordWrap()) {
-        label->resize(label->size().expandedTo(label->sizeHint()));
-        return 0;
+        const QSize text = label->sizeHint();
+        return {std::max(0, text.width() - label->width()),
+                std::max(0, text.height() - label->height())};
     }
-    return std::max(0, label->heightForWidth(label->width()) - label->height());
+    return {0, std::max(0, label->heightForWidth(label->width()) - label->height())};
 }
 
-// How much each label grows; labels on one spot (one shown in front of the others)
-// grow alike, so that the one in front still covers the others.
-QHash<QWidget *, int> labelGrowths(const QList<QWidget *> &controls)
+// A list is as wide as its widest entry needs.
+int listWidening(const QComboBox *list)
 {
-    std::map<std::tuple<int, int, int, int>, int> bySpot;
-    auto spotOf = [](const QWidget *control) {
-        const QRect place = control->geometry();
-        return std::tuple(place.x(), place.y(), place.width(), place.height());
-    };
-    QHash<QWidget *, int> growths;
-    for (QWidget *control : controls) {
-        if (auto *label = qobject_cast<QLabel *>(control)) {
-            const int growth = labelGrowth(label);
-            growths.insert(control, growth);
-            int &spot = bySpot[spotOf(control)];
-            spot = std::max(spot, growth);
-        }
-    }
-    for (auto growth = growths.begin(); growth != growths.end(); ++growth)
-        growth.value() = bySpot[spotOf(growth.key())];
-    return growths;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    return std::max(0, widest - field.width());
 }
 
-// Lays out the controls of a frame again with their texts' room; returns how much taller
-// the frame must be.
-int growWithin(QWidget *frame)
+// A button is as wide as its caption needs.
+int buttonWidening(const QAbstractButton *button)
 {
-    QList<QWidget *> controls = frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    std::ranges::sort(controls, {}, [](const QWidget *control) { return control->y(); });
-    const QHash<QWidget *, int> labels = labelGrowths(controls);
-    struct Moved {
-        int oldBottom;
-        int moveBelow; // how far what lies below it moves
-    };
-    QList<Moved> moved;
-    int oldLowest = 0;
-    int newLowest = 0;
-    for (QWidget *control : std::as_const(controls)) {
-        const int oldTop = control->y();
-        const int oldBottom = oldTop + control->height();
-        int shift = 0;
-        for (const Moved &above : std::as_const(moved))
-            if (above.oldBottom <= oldTop)
-                shift = std::max(shift, above.moveBelow);
-        int growth = labels.value(control);
-        if (!labels.contains(control) && !laysOutItsInsides(control))
-            growth = growWithin(control);
-        control->setGeometry(control->x(), oldTop + shift, control->width(),
-                             control->height() + growth);
-        moved.append({oldBottom, shift + growth});
-        oldLowest = std::max(oldLowest, oldBottom);
-        newLowest = std::max(newLowest, oldBottom + shift + growth);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const auto element = qobject_cast<const QPushButton *>(button) ? QStyle::SE_PushButtonContents
+                                                                   : QStyle::SE_CheckBoxContents;
+    const QRect room = button->style()->subElementRect(element, &option, button);
+    return std::max(0, room.left() + textWidth(button, button->text()) - button->width());
+}
+
+// A frame is as wide as its caption needs, and grows with what it holds.
+QSize frameGrowth(QGroupBox *frame)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.lineWidth = 1;
+    const QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, frame);
+    const QSize held = grownWithin(frame);
+    const int captionWidening = caption.left() + textWidth(frame, frame->title()) - frame->width();
+    return {std::max(held.width(), captionWidening), held.height()};
+}
+
+// A tab control grows with its fullest page, and with its tabs' captions.
+QSize tabsGrowth(QTabWidget *tabs)
+{
+    QSize growth;
+    for (int page = 0; page < tabs->count(); ++page)
+        growth = growth.expandedTo(grownWithin(tabs->widget(page)));
+    int captions = 0;
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        captions += tabs->tabBar()->tabRect(tab).width();
+    return growth.expandedTo({captions - tabs->tabBar()->width(), 0});
+}
+
+// How much a control must grow for its texts. Frames and panels whose controls are placed
+// by hand grow with them; buttons, lists and text boxes lay out their own insides.
+QSize growthOf(QWidget *control)
+{
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return labelGrowth(label);
+    if (auto *list = qobject_cast<QComboBox *>(control))
+        return {listWidening(list), 0};
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        return {buttonWidening(button), 0};
+    if (auto *frame = qobject_cast<QGroupBox *>(control))
+        return frameGrowth(frame);
+    if (auto *tabs = qobject_cast<QTabWidget *>(control))
+        return tabsGrowth(tabs);
+    if (qobject_cast<QLineEdit *>(control) || qobject_cast<QAbstractScrollArea *>(control))
+        return {};
+    return grownWithin(control);
+}
+
+struct Placed {
+    QWidget *control;
+    QRect old;
+    QSize growth;
+    QPoint shift;
+};
+
+using Spot = std::tuple<int, int, int, int>;
+
+Spot spotOf(const QRect &place)
+{
+    return {place.x(), place.y(), place.width(), place.height()};
+}
+
+// Controls on one spot (one shown in front of the others) grow alike, so that the one in
+// front still covers the others.
+void growAlikeOnOneSpot(QList<Placed> &placed)
+{
+    std::map<Spot, QSize> bySpot;
+    for (const Placed &item : std::as_const(placed))
+        bySpot[spotOf(item.old)] = bySpot[spotOf(item.old)].expandedTo(item.growth);
+    for (Placed &item : placed)
+        item.growth = bySpot[spotOf(item.old)];
+}
+
+bool sameRow(const QRect &a, const QRect &b)
+{
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// What lies to the right of a control on its row moves right by as much as the control
+// widened and moved; what lies below it moves down by as much as it grew and moved.
+void shiftAside(QList<Placed> &placed)
+{
+    std::ranges::sort(placed, {}, [](const Placed &item) { return item.old.x(); });
+    for (qsizetype i = 0; i < placed.size(); ++i)
+        for (qsizetype left = 0; left < i; ++left)
+            if (placed[left].old.right() < placed[i].old.left()
+                && sameRow(placed[left].old, placed[i].old))
+                placed[i].shift.rx() =
+                    std::max(placed[i].shift.x(),
+                             placed[left].shift.x() + placed[left].growth.width());
+    std::ranges::sort(placed, {}, [](const Placed &item) { return item.old.y(); });
+    for (qsizetype i = 0; i < placed.size(); ++i)
+        for (qsizetype above = 0; above < i; ++above)
+            if (placed[above].old.bottom() < placed[i].old.top())
+                placed[i].shift.ry() =
+                    std::max(placed[i].shift.y(),
+                             placed[above].shift.y() + placed[above].growth.height());
+}
+
+// Lays out the controls of a frame again with their texts' room; returns how much the
+// frame must grow.
+QSize grownWithin(QWidget *frame)
+{
+    QList<Placed> placed;
+    for (QWidget *control : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!control->isWindow())
+            placed.append({control, control->geometry(), growthOf(control), {}});
+    growAlikeOnOneSpot(placed);
+    shiftAside(placed);
+    QPoint oldFar;
+    QPoint newFar;
+    for (const Placed &item : std::as_const(placed)) {
+        const QRect now(item.old.topLeft() + item.shift, item.old.size() + item.growth);
+        if (now != item.old)
+            item.control->setGeometry(now);
+        oldFar = {std::max(oldFar.x(), item.old.right()), std::max(oldFar.y(), item.old.bottom())};
+        newFar = {std::max(newFar.x(), now.right()), std::max(newFar.y(), now.bottom())};
     }
-    return std::max(0, newLowest - oldLowest);
+    return {std::max(0, newFar.x() - oldFar.x()), std::max(0, newFar.y() - oldFar.y())};
 }
 
 } // namespace
@@ -101,6 +191,6 @@ void growToTexts(QWidget *window)
         return;
     auto *main = qobject_cast<QMainWindow *>(window);
     QWidget *area = main ? main->centralWidget() : window;
-    if (const int growth = growWithin(area))
-        area->setFixedSize(area->width(), area->height() + growth);
+    if (const QSize growth = grownWithin(area); !growth.isNull())
+        area->setFixedSize(area->size() + growth);
 }

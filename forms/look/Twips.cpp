@@ -3,7 +3,6 @@
 #include "system/Translations.h"
 
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 
@@ -48,14 +47,4 @@ QSize twipsSize(int width, int height)
 void setTwipsGeometry(QWidget *widget, int left, int top, int width, int height)
 {
     widget->setGeometry(twipsRect(left, top, width, height));
-    // Fonts grow in whole pixels, so at a higher DPI a text designed to fit exactly can
-    // outgrow its place by a pixel or two, and a translation may be longer than the
-    // English: a label of one line is never narrower than its text. A label that wraps
-    // grows downwards once its window is filled (growToTexts), which moves what lies
-    // below it. With the texts as drawn nothing grows, and measuring would lay each text
-    // out once more before the window is first painted.
-    auto *label = qobject_cast<QLabel *>(widget);
-    if (!label || label->wordWrap() || label->text().isEmpty() || textsAsDrawn())
-        return;
-    label->resize(label->size().expandedTo(label->sizeHint()));
 }

@@ -20,6 +20,6 @@ QSize twipsSize(int width, int height);
 // font's family. Otherwise controls grow to their texts.
 bool textsAsDrawn();
 
-// Places a child at its design-time position within its container; a label of one line
-// widens where its text needs more than the design gives (see textsAsDrawn).
+// Places a child at its design-time position within its container. Where the texts are
+// not as drawn, growToTexts gives them room once the window is built.
 void setTwipsGeometry(QWidget *widget, int left, int top, int width, int height);

@@ -27,6 +27,7 @@ def longer(text):
                        for part in parts)
     missing = math.ceil(len(text) * 0.4)  # a space and the filler words
     filler = " ".join([FILLER] * (missing // len(FILLER) + 1))[:max(missing - 1, 1)]
+    filler = filler[:-1] + FILLER[0] if filler.endswith(" ") else filler  # no space at the end
     ending = len(accented) - len(accented.rstrip())  # a final line break stays last
     return accented[:len(accented) - ending] + " " + filler + accented[len(accented) - ending:]
 
