@@ -4,7 +4,7 @@ reader does: controls are found by role and by the name a screen reader speaks.
 An object that goes away while it is read, or a program too busy to answer in time, gives
 a GLib.Error: the readers below then ask again, until their deadline."""
 import pyatspi
-from gi.repository import Atspi, GLib
+from gi.repository import Atspi, Gio, GLib
 
 import desktop
 from desktop import TIMEOUT, wait_until
@@ -35,6 +35,36 @@ def application(pid, timeout=TIMEOUT):
         return None
     registered.__name__ = f"process {pid} on the accessibility bus"
     return wait_until(registered, timeout)
+
+
+def locale_of(pid):
+    """The language a program tells assistive technology it speaks (AT-SPI's
+    Application.GetLocale, for messages), e.g. "de_DE"."""
+    application(pid)  # once it is on the accessibility bus
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync(
+        "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+        GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+    def call(name, path, interface, method, arguments, reply):
+        return bus.call_sync(name, path, interface, method, arguments, GLib.VariantType(reply),
+                             Gio.DBusCallFlags.NONE, -1, None).unpack()
+
+    try:
+        bus_daemon = ("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus")
+        names = [name for name in call(*bus_daemon, "ListNames", None, "(as)")[0]
+                 if name.startswith(":")]
+        program = next(name for name in names if call(
+            *bus_daemon, "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)),
+            "(u)")[0] == pid)
+        return call(program, "/org/a11y/atspi/accessible/root", "org.a11y.atspi.Application",
+                    "GetLocale", GLib.Variant("(u)", (int(Atspi.LocaleType.MESSAGES),)),
+                    "(s)")[0]
+    finally:
+        bus.close_sync(None)
 
 
 def walk(node):

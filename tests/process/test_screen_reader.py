@@ -357,14 +357,11 @@ class OrcaTestCase(ProgramTestCase):
             self.desktop.type(key)
 
 
-class ScreenReader(OrcaTestCase):
-
-    def test_main_flow_is_spoken(self):
-        self.browser_that_records()
-        self.start_orca()
-        copy = self.launch(accessible=True)
+    def walk(self, copy, steps):
+        """Takes the steps (see STEPS) one after another: each needs the one before, so the
+        first failure ends the walk."""
         heard = 0
-        for step, keys, words in STEPS:  # each step needs the one before: the first failure ends it
+        for step, keys, words in steps:
             if step == "start":
                 self.bring_to_front(self.wait_for_window(copy, INPUT_WINDOW))
             left = self.focused_window(copy)
@@ -374,6 +371,15 @@ class ScreenReader(OrcaTestCase):
                 heard = self.wait_for_words(heard, words)
             except AssertionError as failure:
                 self.fail(f"{step}: {failure}")
+
+
+class ScreenReader(OrcaTestCase):
+
+    def test_main_flow_is_spoken(self):
+        self.browser_that_records()
+        self.start_orca()
+        copy = self.launch(accessible=True)
+        self.walk(copy, STEPS)
         self.assert_ends_cleanly(copy)
 
 
