@@ -4,31 +4,36 @@
 
 namespace {
 
-// Calls whichever of the functions takes the field's kind.
-template<class... Kinds>
-struct ForEachKind : Kinds... {
-    using Kinds::operator()...;
-};
-template<class... Kinds>
-ForEachKind(Kinds...) -> ForEachKind<Kinds...>; // clang 14 does not deduce it itself
+QString textOf(const TextBox *line)
+{
+    return line->text();
+}
+
+QString textOf(const TextArea *box)
+{
+    return box->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+void setTextOf(TextBox *line, const QString &text)
+{
+    line->setText(text);
+}
+
+void setTextOf(TextArea *box, const QString &text)
+{
+    box->setPlainText(text);
+}
 
 } // namespace
 
 QString fieldText(FormField field)
 {
-    return std::visit(ForEachKind{[](const TextBox *line) { return line->text(); },
-                                  [](const TextArea *box) {
-                                      return box->toPlainText().replace(QLatin1Char('\n'),
-                                                                        QLatin1String("\r\n"));
-                                  }},
-                      field);
+    return std::visit([](const auto *kind) { return textOf(kind); }, field);
 }
 
 void setFieldText(FormField field, const QString &text)
 {
-    std::visit(ForEachKind{[&text](TextBox *line) { line->setText(text); },
-                           [&text](TextArea *box) { box->setPlainText(text); }},
-               field);
+    std::visit([&text](auto *kind) { setTextOf(kind, text); }, field);
 }
 
 QWidget *fieldWidget(FormField field)
