@@ -97,6 +97,10 @@ class DebianPackage(unittest.TestCase):
     def test_depends_on_the_qt_widgets_library(self):
         self.assertIn("libqt6widgets6", package_names(self.field("Depends")))
 
+    def test_depends_on_qts_translations(self):
+        # Qt's own words (message-box buttons, text-field menus) in the user's language.
+        self.assertIn("qt6-translations-l10n", package_names(self.field("Depends")))
+
     def test_recommends_the_wayland_platform_plugin(self):
         # Without it Qt falls back to XWayland, or fails where there is none.
         self.assertIn("qt6-wayland", package_names(self.field("Recommends")))
