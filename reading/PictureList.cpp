@@ -1,3 +1,4 @@
+#include "reading/Language.h"
 #include "reading/Logging.h"
 #include "reading/PictureList.h"
 #include "reading/tables/PictureKeys.h"
@@ -39,7 +40,9 @@ QImage PictureList::picture(int position, qreal devicePixelRatio) const
     if (image.isNull()) {
         QString name = key(position);
         name.insert(name.lastIndexOf(QLatin1Char('.')), variant.suffix);
-        const QString path = QStringLiteral(":/pictures/%1/%2").arg(m_folder, name);
+        // Words on a picture are in the program's language where it has its own picture.
+        const QString path = inProgramLanguage(QStringLiteral(":/pictures"),
+                                               m_folder + QLatin1Char('/') + name);
         if (!image.load(path, "JPEG"))
             qCWarning(lcResources, "Could not read the built-in picture %s", qUtf8Printable(path));
         image.setDevicePixelRatio(variant.ratio);

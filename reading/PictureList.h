@@ -9,8 +9,10 @@
 
 // A fixed list of built-in pictures, addressed by position from 1. Each picture is
 // stored as designed and painted at twice the size ("aries.jpg", "aries@2x.jpg"), for
-// sharp pictures on scaled screens. Pictures are decoded on first request, each size on
-// its own, and kept, so creating a list costs nothing.
+// sharp pictures on scaled screens, and, where it carries words, in the languages the
+// program is translated into ("de/signs/aries.jpg"). Pictures are decoded on first
+// request, each size on its own, and kept, so creating a list costs nothing: the language
+// is the one the program runs in at that time.
 class PictureList
 {
 public:

@@ -2,38 +2,64 @@
 #include "reading/Reading.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QtTest>
 #include <set>
 
 using namespace Qt::StringLiterals;
 
-// The three built-in picture lists: size, order, format, and that the reading tables
-// use every picture and nothing outside the lists.
+Q_DECLARE_METATYPE(QLocale)
+
+// The three built-in picture lists: size, order, format, that the reading tables
+// use every picture and nothing outside the lists, and the words on the pictures in the
+// program's language.
 class TestPictures : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void listHoldsItsPicturesInOrder_data();
     void listHoldsItsPicturesInOrder();
     void positionsOutsideAListGiveNoPicture_data();
     void positionsOutsideAListGiveNoPicture();
     void readingsUseEveryPictureAndOnlyThose();
+    void picturesSpeakTheProgramsLanguage_data();
+    void picturesSpeakTheProgramsLanguage();
 
 private:
+    static const PictureList &listIn(const PictureLists &lists, const QString &name);
     static const PictureList &listNamed(const QString &name);
+    static QString atTwiceTheSize(const QString &key);
     static bool isBaselineJfif(const QByteArray &jpeg);
     PictureLists m_lists;
 };
 
-const PictureList &TestPictures::listNamed(const QString &name)
+void TestPictures::cleanup()
 {
-    static const PictureLists lists;
+    QLocale::setDefault(QLocale::c()); // English, as the program is written
+}
+
+const PictureList &TestPictures::listIn(const PictureLists &lists, const QString &name)
+{
     if (name == QLatin1String("IMGSunsignList"))
         return lists.IMGSunsignList;
     if (name == QLatin1String("ImgTarotCard"))
         return lists.ImgTarotCard;
     return lists.IMGColor;
+}
+
+const PictureList &TestPictures::listNamed(const QString &name)
+{
+    static const PictureLists lists;
+    return listIn(lists, name);
+}
+
+// "aries.jpg" painted at twice the size: "aries@2x.jpg".
+QString TestPictures::atTwiceTheSize(const QString &key)
+{
+    QString name = key;
+    return name.insert(name.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
 }
 
 bool TestPictures::isBaselineJfif(const QByteArray &jpeg)
@@ -94,8 +120,7 @@ void TestPictures::listHoldsItsPicturesInOrder()
         const QString key = keys.at(position - 1);
         QCOMPARE(pictures.key(position), key);
         // Each picture as designed, and painted at twice the size for scaled screens.
-        QString twice = key;
-        twice.insert(twice.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
+        const QString twice = atTwiceTheSize(key);
         for (const QString &name : {key, twice}) {
             QFile file(QStringLiteral(":/pictures/%1/%2").arg(folder, name));
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
@@ -159,6 +184,55 @@ void TestPictures::readingsUseEveryPictureAndOnlyThose()
     QCOMPARE(signs, positions(m_lists.IMGSunsignList.count()));
     QCOMPARE(cards, positions(m_lists.ImgTarotCard.count()));
     QCOMPARE(swatches, positions(m_lists.IMGColor.count()));
+}
+
+void TestPictures::picturesSpeakTheProgramsLanguage_data()
+{
+    QTest::addColumn<QLocale>("language");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("shown"); // the folder below :/pictures/ of the picture shown
+    QTest::addColumn<QString>("other"); // another language's, which differs; none for swatches
+    const QLocale german(QLocale::German);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    // Aquarius and the Wheel of Fortune: the longest words on their pictures.
+    QTest::newRow("German sign") << german << u"IMGSunsignList"_s << 11 << u"de/signs"_s
+                                 << u"signs"_s;
+    QTest::newRow("German card") << german << u"ImgTarotCard"_s << 18 << u"de/cards"_s
+                                 << u"cards"_s;
+    QTest::newRow("German swatch") << german << u"IMGColor"_s << 1 << u"colors"_s << QString();
+    QTest::newRow("English sign") << english << u"IMGSunsignList"_s << 11 << u"signs"_s
+                                  << u"de/signs"_s;
+    QTest::newRow("English card") << english << u"ImgTarotCard"_s << 18 << u"cards"_s
+                                  << u"de/cards"_s;
+    QTest::newRow("English swatch") << english << u"IMGColor"_s << 1 << u"colors"_s << QString();
+}
+
+void TestPictures::picturesSpeakTheProgramsLanguage()
+{
+    QFETCH(QLocale, language);
+    QFETCH(QString, list);
+    QFETCH(int, position);
+    QFETCH(QString, shown);
+    QFETCH(QString, other);
+    QLocale::setDefault(language);
+    const PictureLists lists; // new ones: a list keeps the pictures it has read
+    const PictureList &pictures = listIn(lists, list);
+    for (qreal ratio : {1.0, 2.0}) {
+        const QString name = ratio > 1 ? atTwiceTheSize(pictures.key(position))
+                                       : pictures.key(position);
+        QImage expected(u":/pictures/%1/%2"_s.arg(shown, name));
+        QVERIFY2(!expected.isNull(), qPrintable(name));
+        expected.setDevicePixelRatio(ratio);
+        const QImage picture = pictures.picture(position, ratio);
+        QCOMPARE(picture, expected);
+        if (other.isEmpty())
+            continue;
+        QImage otherLanguage(u":/pictures/%1/%2"_s.arg(other, name));
+        QVERIFY2(!otherLanguage.isNull(), qPrintable(name));
+        otherLanguage.setDevicePixelRatio(ratio);
+        QVERIFY2(picture != otherLanguage, qPrintable(name));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPictures)

@@ -1,4 +1,5 @@
 #include "forms/frmAbout/frmAbout.h"
+#include "reading/Language.h"
 #include "reading/PictureList.h"
 #include "reading/Reading.h"
 #include "tests/support/ProgramWindows.h"
@@ -116,7 +117,9 @@ QImage storedPicture(const SlotPicture &slot, const QString &key, qreal ratio)
     QString name = key;
     if (ratio > 1)
         name.insert(name.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
-    QImage picture(QStringLiteral(":/pictures/%1/%2").arg(QLatin1String(slot.folder), name));
+    // In the program's language where the picture carries words, as the lists pick it.
+    QImage picture(inProgramLanguage(QStringLiteral(":/pictures"),
+                                     QLatin1String(slot.folder) + QLatin1Char('/') + name));
     picture.setDevicePixelRatio(ratio > 1 ? 2 : 1);
     return picture;
 }

@@ -79,7 +79,7 @@ void paintScene(QPainter &painter, ScenePainter scene)
     painter.drawPath(window);
 }
 
-void paintTitle(QPainter &painter, const char *title)
+void paintTitle(QPainter &painter, const QString &title)
 {
     QPainterPath banner;
     banner.addRoundedRect(titleBand, 3, 3);
@@ -87,14 +87,10 @@ void paintTitle(QPainter &painter, const char *title)
     painter.setPen(QPen(Colors::gold, 1.2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(titleBand.adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
-    const QString text = QString::fromLatin1(title);
     // The longest titles get a slightly smaller type to stay inside the banner.
-    QFont font = serifFont(13, QFont::Bold);
-    while (QFontMetricsF(font).horizontalAdvance(text) > titleBand.width() - 12)
-        font.setPixelSize(font.pixelSize() - 1);
-    painter.setFont(font);
+    painter.setFont(fittedFont(serifFont(13, QFont::Bold), title, titleBand.width() - 12));
     painter.setPen(QColor(60, 36, 28));
-    painter.drawText(titleBand, Qt::AlignCenter, text);
+    painter.drawText(titleBand, Qt::AlignCenter, title);
 }
 
 } // namespace
@@ -104,7 +100,7 @@ std::span<const Card> cards()
     return cardTable;
 }
 
-QImage paintCard(const Card &card, qreal scale)
+QImage paintCard(const Card &card, const QString &title, qreal scale)
 {
     QImage image = canvas(cardSize, scale);
     QPainter painter(&image);
@@ -113,6 +109,6 @@ QImage paintCard(const Card &card, qreal scale)
     paintFrame(painter);
     paintNumeral(painter, card.numeral);
     paintScene(painter, card.scene);
-    paintTitle(painter, card.title);
+    paintTitle(painter, title);
     return image;
 }

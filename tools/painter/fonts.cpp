@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QStringList>
 
 namespace {
@@ -57,4 +58,11 @@ QFont sansFont(qreal pixelSize, QFont::Weight weight)
 QFont serifFont(qreal pixelSize, QFont::Weight weight)
 {
     return makeFont(serifFamily, pixelSize, weight);
+}
+
+QFont fittedFont(QFont font, const QString &text, qreal width)
+{
+    while (font.pixelSize() > 1 && QFontMetricsF(font).horizontalAdvance(text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }

@@ -8,3 +8,6 @@
 bool loadFonts(QString *error);
 QFont sansFont(qreal pixelSize, QFont::Weight weight = QFont::Normal);
 QFont serifFont(qreal pixelSize, QFont::Weight weight = QFont::Normal);
+// `font`, a pixel smaller at a time, until `text` fits `width`: a long word, or a long
+// translation, keeps to its band.
+QFont fittedFont(QFont font, const QString &text, qreal width);

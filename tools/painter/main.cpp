@@ -25,9 +25,23 @@ int main(int argc, char *argv[])
         QStringLiteral(
             "Repaint into a temporary folder and compare with the pictures under <root>."),
         QStringLiteral("root"));
+    const QCommandLineOption translationsOption(
+        QStringLiteral("translations"),
+        QStringLiteral("Paint the words of the translations velarune_<language>.ts in <folder> "
+                       "(default: <root>/translations)."),
+        QStringLiteral("folder"));
     parser.addOption(outOption);
     parser.addOption(checkOption);
+    parser.addOption(translationsOption);
     parser.process(app);
+
+    const bool checking = parser.isSet(checkOption);
+    if (!checking && !parser.isSet(outOption))
+        parser.showHelp(1);
+    const QString root = parser.value(checking ? checkOption : outOption);
+    const QString translationsFolder = parser.isSet(translationsOption)
+                                           ? parser.value(translationsOption)
+                                           : root + QStringLiteral("/translations");
 
     QTextStream errors(stderr);
     QString fontError;
@@ -35,11 +49,13 @@ int main(int argc, char *argv[])
         errors << fontError << Qt::endl;
         return 1;
     }
-    if (parser.isSet(checkOption)) {
+    const std::optional<QList<Wording>> translations = readTranslatedWordings(translationsFolder,
+                                                                              errors);
+    if (!translations)
+        return 1;
+    if (checking) {
         QTextStream report(stdout);
-        return checkPictureFiles(parser.value(checkOption), report) ? 0 : 1;
+        return checkPictureFiles(root, *translations, report) ? 0 : 1;
     }
-    if (parser.isSet(outOption))
-        return writePictureFiles(paintPictureFiles(), parser.value(outOption), errors) ? 0 : 1;
-    parser.showHelp(1);
+    return writePictureFiles(paintPictureFiles(*translations), root, errors) ? 0 : 1;
 }

@@ -8,10 +8,12 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -19,9 +21,12 @@
 
 namespace {
 
-const QString signFolder = QStringLiteral("assets/pictures/signs/");
-const QString cardFolder = QStringLiteral("assets/pictures/cards/");
-const QString colourFolder = QStringLiteral("assets/pictures/colors/");
+// English pictures lie in assets/pictures/, a translation's below it in a folder named
+// for its language ("de/"), where the program looks for them first.
+const QString pictureFolder = QStringLiteral("assets/pictures/");
+const QString signFolder = QStringLiteral("signs/");
+const QString cardFolder = QStringLiteral("cards/");
+const QString colourFolder = QStringLiteral("colors/");
 const QString iconFolder = QStringLiteral("assets/icons/");
 constexpr int iconSizes[] = {32, 48, 64, 128, 256};
 
@@ -68,18 +73,28 @@ QByteArray encodePng(const QImage &image)
 }
 
 struct Painted {
-    QString folder;
+    QString folder; // within its language's set: "signs/"
     const char *key;
     QImage image;
 };
 
-QList<Painted> paintPictures(qreal scale)
+// The pictures with words on them. Colour swatches have none: every language shows
+// the English ones.
+QList<Painted> paintWordedPictures(qreal scale, const Wording &wording)
 {
     QList<Painted> pictures;
-    for (const Sign &sign : signs())
-        pictures.append({signFolder, sign.key, paintSign(sign, scale)});
-    for (const Card &card : cards())
-        pictures.append({cardFolder, card.key, paintCard(card, scale)});
+    for (qsizetype i = 0; i < qsizetype(signs().size()); ++i)
+        pictures.append(
+            {signFolder, signs()[i].key, paintSign(signs()[i], wording.signNames[i], scale)});
+    for (qsizetype i = 0; i < qsizetype(cards().size()); ++i)
+        pictures.append(
+            {cardFolder, cards()[i].key, paintCard(cards()[i], wording.cardTitles[i], scale)});
+    return pictures;
+}
+
+QList<Painted> paintEnglishPictures(qreal scale)
+{
+    QList<Painted> pictures = paintWordedPictures(scale, englishWording());
     for (const Swatch &swatch : swatches())
         pictures.append({colourFolder, swatch.key, paintSwatch(swatch, scale)});
     return pictures;
@@ -90,6 +105,16 @@ QString fileName(const char *key, const Scale &scale)
 {
     QString name = QString::fromLatin1(key);
     return name.insert(name.lastIndexOf(QLatin1Char('.')), QLatin1String(scale.suffix));
+}
+
+QList<PictureFile> encodeJpegs(const QList<Painted> &pictures, const QString &folder,
+                               const Scale &scale)
+{
+    QList<PictureFile> jpegs;
+    for (const Painted &picture : pictures)
+        jpegs.append({folder + picture.folder + fileName(picture.key, scale),
+                      encodeJpeg(picture.image, scale.jpegQuality)});
+    return jpegs;
 }
 
 QString sectionTitle(const char *what, QSize size)
@@ -174,20 +199,40 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A picture left under assets/pictures/ that nothing paints any more (a translation taken
+// away) would still be shown.
+int reportUnpainted(const QString &root, const QList<PictureFile> &files, QTextStream &report)
+{
+    QSet<QString> painted;
+    for (const PictureFile &file : files)
+        painted.insert(file.path);
+    const QDir rootDir(root);
+    int unpainted = 0;
+    QDirIterator found(rootDir.filePath(pictureFolder), QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString path = rootDir.relativeFilePath(found.next());
+        if (!painted.contains(path)) {
+            report << "not painted: " << path << Qt::endl;
+            ++unpainted;
+        }
+    }
+    return unpainted;
+}
+
 } // namespace
 
-QList<PictureFile> paintPictureFiles()
+QList<PictureFile> paintPictureFiles(const QList<Wording> &translations)
 {
     QList<PictureFile> files;
     for (const Scale &scale : scales) {
-        const QList<Painted> pictures = paintPictures(scale.factor);
-        QList<PictureFile> jpegs;
-        for (const Painted &picture : pictures)
-            jpegs.append({picture.folder + fileName(picture.key, scale),
-                          encodeJpeg(picture.image, scale.jpegQuality)});
+        const QList<Painted> pictures = paintEnglishPictures(scale.factor);
+        const QList<PictureFile> jpegs = encodeJpegs(pictures, pictureFolder, scale);
         const QImage sheet = paintSheetOf(jpegs, pictures, scale);
         files += jpegs;
         files.append({fileName("docs/pictures.png", scale), encodePng(sheet)});
+        for (const Wording &wording : translations)
+            files += encodeJpegs(paintWordedPictures(scale.factor, wording),
+                                 pictureFolder + wording.language + QLatin1Char('/'), scale);
     }
     for (int size : iconSizes)
         files.append(
@@ -210,10 +255,10 @@ bool writePictureFiles(const QList<PictureFile> &files, const QString &root, QTe
     return true;
 }
 
-bool checkPictureFiles(const QString &root, QTextStream &report)
+bool checkPictureFiles(const QString &root, const QList<Wording> &translations, QTextStream &report)
 {
     QTemporaryDir fresh;
-    const QList<PictureFile> files = paintPictureFiles();
+    const QList<PictureFile> files = paintPictureFiles(translations);
     if (!fresh.isValid() || !writePictureFiles(files, fresh.path(), report))
         return false;
     int problems = 0;
@@ -233,5 +278,5 @@ bool checkPictureFiles(const QString &root, QTextStream &report)
         }
     }
     report << files.size() - problems << " of " << files.size() << " pictures match" << Qt::endl;
-    return problems == 0;
+    return problems == 0 && reportUnpainted(root, files, report) == 0;
 }

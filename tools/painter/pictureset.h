@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wording.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -13,8 +15,11 @@ struct PictureFile {
     QByteArray bytes;
 };
 
-QList<PictureFile> paintPictureFiles();
+// English pictures, then each translation's sign and card pictures, at every scale.
+QList<PictureFile> paintPictureFiles(const QList<Wording> &translations);
 bool writePictureFiles(const QList<PictureFile> &files, const QString &root, QTextStream &errors);
 // Repaints everything into a temporary folder and compares it with the
-// pictures under `root`; reports each problem and returns whether all match.
-bool checkPictureFiles(const QString &root, QTextStream &report);
+// pictures under `root`, translations' included; reports each problem and returns whether
+// all match.
+bool checkPictureFiles(const QString &root, const QList<Wording> &translations,
+                       QTextStream &report);

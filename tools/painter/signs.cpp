@@ -92,7 +92,7 @@ void paintGlyph(QPainter &painter, const ElementLook &look, char16_t glyph)
     painter.drawPath(outline);
 }
 
-void paintName(QPainter &painter, const ElementLook &look, const char *name)
+void paintName(QPainter &painter, const ElementLook &look, const QString &name)
 {
     const QRectF band(30, 164, 140, 28);
     QPainterPath ribbon;
@@ -110,9 +110,10 @@ void paintName(QPainter &painter, const ElementLook &look, const char *name)
     painter.setPen(QPen(Colors::gold, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(band.adjusted(2, 2, -2, -2), 3, 3);
-    painter.setFont(serifFont(18, QFont::Bold));
+    // As on the cards' title band: the type shrinks to keep clear of the gold line.
+    painter.setFont(fittedFont(serifFont(18, QFont::Bold), name, band.width() - 12));
     painter.setPen(QColor(look.deep));
-    painter.drawText(band, Qt::AlignCenter, QString::fromLatin1(name));
+    painter.drawText(band, Qt::AlignCenter, name);
 }
 
 void paintEmblem(QPainter &painter, const Sign &sign)
@@ -132,7 +133,7 @@ std::span<const Sign> signs()
     return signTable;
 }
 
-QImage paintSign(const Sign &sign, qreal scale)
+QImage paintSign(const Sign &sign, const QString &name, qreal scale)
 {
     const int position = sign.glyph - firstGlyph;
     const ElementLook &look = elementLooks[size_t(sign.element)];
@@ -144,6 +145,6 @@ QImage paintSign(const Sign &sign, qreal scale)
     paintMedallion(painter, look, position);
     paintEmblem(painter, sign);
     paintGlyph(painter, look, sign.glyph);
-    paintName(painter, look, sign.name);
+    paintName(painter, look, name);
     return image;
 }
