@@ -30,7 +30,7 @@ int textWidth(const QWidget *control, const QString &text)
 QSize labelGrowth(const QLabel *label)
 {
     if (label->text().isEmpty())
-        return {};
+        return {0, 0};
     if (!label->wordWrap()) {
         const QSize text = label->sizeHint();
         return {std::max(0, text.width() - label->width()),
@@ -82,13 +82,13 @@ QSize frameGrowth(QGroupBox *frame)
 // A tab control grows with its fullest page, and with its tabs' captions.
 QSize tabsGrowth(QTabWidget *tabs)
 {
-    QSize growth;
+    QSize growth(0, 0);
     for (int page = 0; page < tabs->count(); ++page)
         growth = growth.expandedTo(grownWithin(tabs->widget(page)));
     int captions = 0;
     for (int tab = 0; tab < tabs->count(); ++tab)
         captions += tabs->tabBar()->tabRect(tab).width();
-    return growth.expandedTo({captions - tabs->tabBar()->width(), 0});
+    return growth.expandedTo({captions - tabs->width(), 0});
 }
 
 // How much a control must grow for its texts. Frames and panels whose controls are placed
@@ -106,7 +106,7 @@ QSize growthOf(QWidget *control)
     if (auto *tabs = qobject_cast<QTabWidget *>(control))
         return tabsGrowth(tabs);
     if (qobject_cast<QLineEdit *>(control) || qobject_cast<QAbstractScrollArea *>(control))
-        return {};
+        return {0, 0};
     return grownWithin(control);
 }
 
@@ -114,6 +114,7 @@ struct Placed {
     QWidget *control;
     QRect old;
     QSize growth;
+    QSize push; // the part of the growth that takes room from others
     QPoint shift;
 };
 
@@ -140,8 +141,29 @@ bool sameRow(const QRect &a, const QRect &b)
     return a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 
+// A control grows first into the free room beside it on its row and below it, as far as
+// the frame's farthest control reaches; only the rest moves others.
+void measurePushes(QList<Placed> &placed)
+{
+    QPoint far;
+    for (const Placed &item : std::as_const(placed))
+        far = {std::max(far.x(), item.old.right()), std::max(far.y(), item.old.bottom())};
+    for (Placed &item : placed) {
+        int right = std::max(far.x(), item.old.right());
+        int below = std::max(far.y(), item.old.bottom());
+        for (const Placed &other : std::as_const(placed)) {
+            if (other.old.left() > item.old.right() && sameRow(item.old, other.old))
+                right = std::min(right, other.old.left() - 1);
+            if (other.old.top() > item.old.bottom())
+                below = std::min(below, other.old.top() - 1);
+        }
+        item.push = {std::max(0, item.growth.width() - (right - item.old.right())),
+                     std::max(0, item.growth.height() - (below - item.old.bottom()))};
+    }
+}
+
 // What lies to the right of a control on its row moves right by as much as the control
-// widened and moved; what lies below it moves down by as much as it grew and moved.
+// pushes and moved; what lies below it moves down likewise.
 void shiftAside(QList<Placed> &placed)
 {
     std::ranges::sort(placed, {}, [](const Placed &item) { return item.old.x(); });
@@ -149,16 +171,15 @@ void shiftAside(QList<Placed> &placed)
         for (qsizetype left = 0; left < i; ++left)
             if (placed[left].old.right() < placed[i].old.left()
                 && sameRow(placed[left].old, placed[i].old))
-                placed[i].shift.rx() =
-                    std::max(placed[i].shift.x(),
-                             placed[left].shift.x() + placed[left].growth.width());
+                placed[i].shift.rx() = std::max(placed[i].shift.x(),
+                                                placed[left].shift.x() + placed[left].push.width());
     std::ranges::sort(placed, {}, [](const Placed &item) { return item.old.y(); });
     for (qsizetype i = 0; i < placed.size(); ++i)
         for (qsizetype above = 0; above < i; ++above)
             if (placed[above].old.bottom() < placed[i].old.top())
                 placed[i].shift.ry() =
                     std::max(placed[i].shift.y(),
-                             placed[above].shift.y() + placed[above].growth.height());
+                             placed[above].shift.y() + placed[above].push.height());
 }
 
 // Lays out the controls of a frame again with their texts' room; returns how much the
@@ -168,8 +189,9 @@ QSize grownWithin(QWidget *frame)
     QList<Placed> placed;
     for (QWidget *control : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (!control->isWindow())
-            placed.append({control, control->geometry(), growthOf(control), {}});
+            placed.append({control, control->geometry(), growthOf(control), {0, 0}, {}});
     growAlikeOnOneSpot(placed);
+    measurePushes(placed);
     shiftAside(placed);
     QPoint oldFar;
     QPoint newFar;
@@ -177,8 +199,10 @@ QSize grownWithin(QWidget *frame)
         const QRect now(item.old.topLeft() + item.shift, item.old.size() + item.growth);
         if (now != item.old)
             item.control->setGeometry(now);
+        const QPoint reach = item.old.bottomRight() + item.shift
+                             + QPoint(item.push.width(), item.push.height());
         oldFar = {std::max(oldFar.x(), item.old.right()), std::max(oldFar.y(), item.old.bottom())};
-        newFar = {std::max(newFar.x(), now.right()), std::max(newFar.y(), now.bottom())};
+        newFar = {std::max(newFar.x(), reach.x()), std::max(newFar.y(), reach.y())};
     }
     return {std::max(0, newFar.x() - oldFar.x()), std::max(0, newFar.y() - oldFar.y())};
 }
