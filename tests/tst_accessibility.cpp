@@ -156,6 +156,7 @@ private slots:
     void qtControlKeepsQtsInterface();
     void activeWindowIsToldWhenTheBridgeComesUpLate_data();
     void activeWindowIsToldWhenTheBridgeComesUpLate();
+    void focusIsToldAgainAfterABarCommand();
 };
 
 void TestAccessibility::initTestCase()
@@ -617,6 +618,28 @@ void TestAccessibility::activeWindowIsToldWhenTheBridgeComesUpLate()
         });
     };
     QTRY_VERIFY_WITH_TIMEOUT(activeTold(), kPatience);
+}
+
+// A command of the menu bar itself (Donate) opens its page and leaves the keyboard where
+// it was; once the bar no longer shows it chosen, the screen reader hears where that is.
+void TestAccessibility::focusIsToldAgainAfterABarCommand()
+{
+    OpenedPages pages;
+    QWidget *input = showWindow(u"input"_s);
+    QWidget *name = Kit::child<QWidget>(input, "txtName");
+    QVERIFY(name);
+    name->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), name);
+    told().clear();
+    QTest::keyClick(input, Qt::Key_D, Qt::AltModifier);
+    QTRY_COMPARE(pages.addresses().size(), 1);
+    auto focusTold = [] {
+        return std::ranges::any_of(told(), [](const Told &event) {
+            return event.type == QAccessible::Focus && event.control == u"txtName"_s;
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(focusTold(), kPatience);
+    QCOMPARE(QApplication::focusWidget(), name);
 }
 
 QTEST_MAIN(TestAccessibility)
