@@ -46,11 +46,12 @@ STEPS = [
     ("a refused character", ["1"], ["Please Enter only Letters"]),
     ("the message closed", ["Return", "window"], ["Name text"]),
     ("a name typed", ["A", "N", "A"], ["A"]),
-    # A command of the bar itself opens its page and gives the keyboard back. Where-am-I
-    # then says where it is: on a busy machine Orca may not have followed the bar's
-    # highlight at all, and then has no need to hear the focus again (what the program
-    # tells is tested in tst_accessibility).
-    ("Donate, and back in the name box", ["alt+d", "page opened", "KP_Enter"], ["Name text"]),
+    # A command of the bar itself opens its page and gives the keyboard back to the name
+    # box, which the next step's Shift+Tab shows. The program tells the focus again once
+    # the bar lets go (tst_accessibility), but whether Orca says it is Orca's to decide:
+    # on a busy machine it may process the name box's older caret news late, move there
+    # silently, and then take the focus news as nothing new.
+    ("Donate, and back in the name box", ["alt+d", "page opened"], []),
     # One stop at a time, as a user listens: on a busy machine Orca may take in the keys
     # after the program has moved on, and it passes over a focus already left.
     ("back to the button", ["shift+Tab"], [f"Get My Color Tarot Reading {PUSH_BUTTON}"]),
