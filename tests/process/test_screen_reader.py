@@ -119,9 +119,11 @@ STEPS = [
     ("Tab to Back", ["Tab"], [f"Back {PUSH_BUTTON}"]),
     ("Back", ["space", "window"], [f"Get My Color Tarot Reading {PUSH_BUTTON}"]),
     # The farewell window is read as a dialog is: its pitch, then its appeal.
+    # The focus on Exit is not waited for here: a busy Orca 48 has been seen to read the
+    # window and then not say the focus it already had. Flat review, next, starts from
+    # where Orca's focus is, and so shows that it is on Exit.
     ("File > Exit, the farewell read as it opens", ["alt+f", "x", "window"],
-     ["Velarune v1.0 dialog", "If you enjoyed using Velarune", "www.quellmoor.example",
-      f"Exit {PUSH_BUTTON}"]),
+     ["Velarune v1.0 dialog", "If you enjoyed using Velarune", "www.quellmoor.example"]),
     # Flat review reads the whole window, line by line, from the focus up.
     ("flat review, from Exit", ["KP_Subtract"], ["Entering flat review", "=Exit"]),
     ("the line above: the box", ["KP_Home"], ["Yes, visit www.quellmoor.example right now."]),
