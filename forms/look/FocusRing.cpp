@@ -269,22 +269,44 @@ private:
         const QRect outer = ringBounds(*this);
         const QRect inner = outer - uniform(kRingWidth);
         const QRect reach = outer + uniform(kSampleDepth);
+        // One picture of all it looks at: each picture of the window paints it again.
+        const Picture around = pictureOf(reach);
         std::array<Surroundings, std::size(kSides)> sides;
         for (size_t at = 0; at < sides.size(); ++at) {
-            sides[at] = {beneath(strip(reach, kSides[at], kSampleDepth + kRingWidth)),
-                         beneath(strip(inner, kSides[at], kSampleDepth))};
+            sides[at] = {beneath(around, strip(reach, kSides[at], kSampleDepth + kRingWidth)),
+                         beneath(around, strip(inner, kSides[at], kSampleDepth))};
         }
         m_tones = ringTones(sides);
         update();
     }
 
-    // What the window shows in `area` (this frame's coordinates); none of it where the
-    // area lies outside the window.
-    Pixels beneath(const QRect &area) const
+    // What the window shows in an area, and where that area is in this frame's
+    // coordinates.
+    struct Picture {
+        QImage image;
+        QRect area;
+    };
+
+    Picture pictureOf(const QRect &area) const
     {
         QWidget *window = parentWidget(); // the window, or a scroll area's viewport
         const QRect shown = area.translated(pos()) & window->rect();
-        return shown.isEmpty() ? Pixels() : luminances(window->grab(shown).toImage());
+        if (shown.isEmpty())
+            return {};
+        return {window->grab(shown).toImage(), shown.translated(-pos())};
+    }
+
+    // What the picture shows of `area` (this frame's coordinates); none of it where the
+    // area lies outside the window.
+    static Pixels beneath(const Picture &picture, const QRect &area)
+    {
+        const QRect shown = area & picture.area;
+        if (shown.isEmpty())
+            return {};
+        const qreal ratio = picture.image.devicePixelRatio();
+        const QRect pixels(((shown.topLeft() - picture.area.topLeft()) * ratio),
+                           shown.size() * ratio);
+        return luminances(picture.image.copy(pixels));
     }
 
     bool m_lookingRound = false;
