@@ -67,7 +67,9 @@ constexpr PageControl kElementRows[] = {
     {"lblYourElement", Value, 360, 840, 1110, 195, &V::lblYourElement,
      {"Label17", 480, 360, 795, 195, QT_TRANSLATE_NOOP("ReadingPage", "Element")}},
     {"lblYourTC", Value, 3960, 720, 1110, 195, &V::lblYourTC,
-     {"Label19", 3960, 360, 1035, 195, QT_TRANSLATE_NOOP("ReadingPage", "Tarot Card")}},
+     {"Label19", 3960, 360, 1035, 195,
+      //: Heads the tarot suit of the reader's element (Wands, Cups, Swords or Pentacles)
+      QT_TRANSLATE_NOOP("ElementSuit", "Tarot Card"), false, "ElementSuit"}},
     {"lblYourColor", Value, 7560, 720, 1110, 195, &V::lblYourColor,
      {"Label18", 7800, 360, 510, 195, QT_TRANSLATE_NOOP("ReadingPage", "Color")}},
     {"picElementColor", Picture, 10800, 360, 405, 405, &V::picElementColor},
@@ -97,9 +99,9 @@ constexpr PageControl kPlanetRows[] = {
 // clang-format on
 
 // A heading or a spoken name of the pages, in the language the program speaks.
-QString pageText(const char *text)
+QString pageText(const char *text, const char *context = "ReadingPage")
 {
-    return QCoreApplication::translate("ReadingPage", text);
+    return QCoreApplication::translate(context, text);
 }
 
 QFont fontOf(ControlKind kind)
@@ -187,7 +189,7 @@ void placeIn(QFrame *frame, QWidget *widget, const char *name, const QFont &font
 
 QLabel *createHeading(QFrame *frame, const PageHeading &heading)
 {
-    QLabel *label = textLabel(new QLabel(pageText(heading.caption), frame), heading.wraps);
+    QLabel *label = textLabel(new QLabel(pageText(heading.caption, heading.context), frame), heading.wraps);
     placeIn(frame, label, heading.name, uiFont(8.25, FontWeight::Bold), heading.left, heading.top,
             heading.width, heading.height);
     // Fits its text, keeping left and top; where the texts are not as drawn it keeps its

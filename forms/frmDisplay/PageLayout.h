@@ -23,8 +23,11 @@ enum class ControlKind {
 struct PageHeading {
     const char *name = nullptr;                   // none: the control has no heading
     int left = 0, top = 0, width = 0, height = 0; // twips, within the frame
-    const char *caption = nullptr;                // translated in the context "ReadingPage"
+    const char *caption = nullptr;                // translated in `context`
     bool wraps = false;                           // within its place; else sized to its text
+    // The same English caption may head different things: each then has a context of its
+    // own, so that a translation can word them apart.
+    const char *context = "ReadingPage";
 };
 
 // Where the window keeps a control that a reading writes; headings are kept nowhere.
@@ -38,7 +41,7 @@ struct PageControl {
     ViewPlace place = {};
     PageHeading heading = {}; // made just before the control
     // What a screen reader calls a pane, when its heading alone does not tell it apart;
-    // translated as the heading is.
+    // translated in the context "ReadingPage".
     const char *spokenName = nullptr;
 };
 
