@@ -174,6 +174,14 @@
     </message>
 </context>
 <context>
+    <name>ElementSuit</name>
+    <message>
+        <source>Tarot Card</source>
+        <extracomment>Heads the tarot suit of the reader&apos;s element (Wands, Cups, Swords or Pentacles)</extracomment>
+        <translation>Reihe</translation>
+    </message>
+</context>
+<context>
     <name>Keywords</name>
     <message>
         <source>Rebirth, Transformation, Ending, Complete Change, Renewal, Life Cycle, Transformations.</source>
@@ -189,7 +197,7 @@
     </message>
     <message>
         <source>Balance, Justice, Fairness, Aspirations, Decision, Balance, Cause &amp; Effect.</source>
-        <translation>Ausgleich, Gerechtigkeit, Fairness, Streben, Entscheidung, Ausgleich, Ursache &amp; Wirkung.</translation>
+        <translation>Gleichgewicht, Gerechtigkeit, Fairness, Streben, Entscheidung, Ausgleich, Ursache und Wirkung.</translation>
     </message>
     <message>
         <source>Knowledge, Power, Action, Individuality, Agent of Change, Skill, Unknown Abilities.</source>
@@ -205,7 +213,7 @@
     </message>
     <message>
         <source>Balance, Addiction, Flexibility, Patience, Equality, Blending, Conservation.</source>
-        <translation>Ausgleich, Sucht, Flexibilität, Geduld, Gleichheit, Vermischung, Bewahrung.</translation>
+        <translation>Ausgleich, Sucht, Flexibilität, Geduld, Gleichheit, Verschmelzung, Bewahrung.</translation>
     </message>
     <message>
         <source>Victory, Control, Assertion, Journey, Aggressive, Discipline, Movement.</source>
@@ -229,7 +237,7 @@
     </message>
     <message>
         <source>Alignment, Bonds, Passion, Unions, Harmony, Relationships, Sexuality.</source>
-        <translation>Einklang, Bande, Leidenschaft, Vereinigung, Harmonie, Beziehungen, Sexualität.</translation>
+        <translation>Einklang, Bindungen, Leidenschaft, Vereinigung, Harmonie, Beziehungen, Sexualität.</translation>
     </message>
     <message>
         <source>Dream, Subconscious, Fear, Imagination, Illusions, Mystery, Intuition.</source>
@@ -311,7 +319,7 @@
     </message>
     <message>
         <source>Get My &amp;Color Tarot Reading</source>
-        <translation>Meine &amp;Farbtarot-Deutung zeigen</translation>
+        <translation>&amp;Farbtarot-Deutung anzeigen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -327,11 +335,11 @@
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
-        <translation>Besuch uns im &amp;Web</translation>
+        <translation>&amp;Website besuchen</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation>Nach Software-&amp;Updates suchen</translation>
+        <translation>Nach &amp;Updates suchen</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
@@ -452,7 +460,7 @@
     </message>
     <message>
         <source>Compatibility</source>
-        <translation>Kompatibilität</translation>
+        <translation>Passt zu</translation>
     </message>
     <message>
         <source>Birthstone</source>
@@ -460,11 +468,11 @@
     </message>
     <message>
         <source>Positive Traits</source>
-        <translation>Positive Eigenschaften</translation>
+        <translation>Stärken</translation>
     </message>
     <message>
         <source>Negative Traits</source>
-        <translation>Negative Eigenschaften</translation>
+        <translation>Schwächen</translation>
     </message>
     <message>
         <source>Tarot Card</source>
@@ -515,31 +523,31 @@
     <name>Referral</name>
     <message>
         <source>Please Enter Your Name</source>
-        <translation>Bitte gib deinen Namen ein</translation>
+        <translation>Bitte gib deinen Namen ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Email</source>
-        <translation>Bitte gib deine E-Mail-Adresse ein</translation>
+        <translation>Bitte gib deine E-Mail-Adresse ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Message</source>
-        <translation>Bitte gib deine Nachricht ein</translation>
+        <translation>Bitte gib deine Nachricht ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation>Bitte gib den Namen deines Freundes ein</translation>
+        <translation>Bitte gib den Namen deines Freundes ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Email</source>
-        <translation>Bitte gib die E-Mail-Adresse deines Freundes ein</translation>
+        <translation>Bitte gib die E-Mail-Adresse deines Freundes ein.</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation>Bitte gib zwei verschiedene E-Mail-Adressen ein</translation>
+        <translation>Bitte gib zwei verschiedene E-Mail-Adressen ein.</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>
-        <translation>Bitte gib eine gültige E-Mail-Adresse ein</translation>
+        <translation>Bitte gib eine gültige E-Mail-Adresse ein.</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -559,7 +567,7 @@
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation>E-Mail deines Freundes</translation>
+        <translation>E-Mail-Adresse deines Freundes</translation>
     </message>
 </context>
 <context>
@@ -636,35 +644,35 @@
     <name>TarotCard</name>
     <message>
         <source>Death</source>
-        <translation>Tod</translation>
+        <translation>Der Tod</translation>
     </message>
     <message>
         <source>Empress</source>
-        <translation>Herrscherin</translation>
+        <translation>Die Herrscherin</translation>
     </message>
     <message>
         <source>High Priestess</source>
-        <translation>Hohepriesterin</translation>
+        <translation>Die Hohepriesterin</translation>
     </message>
     <message>
         <source>Justice</source>
-        <translation>Gerechtigkeit</translation>
+        <translation>Die Gerechtigkeit</translation>
     </message>
     <message>
         <source>Magician</source>
-        <translation>Magier</translation>
+        <translation>Der Magier</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation>Kraft</translation>
+        <translation>Die Kraft</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation>Sonne</translation>
+        <translation>Die Sonne</translation>
     </message>
     <message>
         <source>Temperance</source>
-        <translation>Mäßigkeit</translation>
+        <translation>Die Mäßigkeit</translation>
     </message>
     <message>
         <source>The Chariot</source>
@@ -700,15 +708,15 @@
     </message>
     <message>
         <source>Tower</source>
-        <translation>Turm</translation>
+        <translation>Der Turm</translation>
     </message>
     <message>
         <source>Wheel of Fortune</source>
-        <translation>Rad des Schicksals</translation>
+        <translation>Das Schicksalsrad</translation>
     </message>
     <message>
         <source>World</source>
-        <translation>Welt</translation>
+        <translation>Die Welt</translation>
     </message>
 </context>
 <context>
@@ -716,14 +724,14 @@
     <message>
         <source> You have a flamboyant personality.</source>
         <extracomment>Ends the paragraph of positive traits; keep the space it starts with.</extracomment>
-        <translation> Du hast eine schillernde Persönlichkeit.</translation>
+        <translation> Du hast eine glanzvolle Persönlichkeit.</translation>
     </message>
 </context>
 <context>
     <name>UpdateReminder</name>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>Für diese Software gibt es vielleicht ein Update<byte value="xd"/>Möchtest du nach einem Update suchen?</translation>
+        <translation>Für diese Software ist vielleicht ein Update verfügbar.<byte value="xd"/>Möchtest du danach suchen?</translation>
     </message>
 </context>
 <context>
@@ -815,7 +823,7 @@
     <message>
         <source>Opens the home page of %1 in your browser, and clears itself.</source>
         <extracomment>%1 is the maker&apos;s web site</extracomment>
-        <translation>Öffnet die Startseite von %1 in deinem Browser und leert sich wieder.</translation>
+        <translation>Öffnet die Startseite von %1 in deinem Browser; danach verschwindet das Häkchen wieder.</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -823,7 +831,7 @@
     </message>
     <message>
         <source>Refer A Friend</source>
-        <translation>Empfiehl uns</translation>
+        <translation>Weiterempfehlen</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
@@ -832,7 +840,7 @@
     <message>
         <source>Download Quellmoor</source>
         <extracomment>Quellmoor is the maker&apos;s name: it stays as it is</extracomment>
-        <translation>Quellmoor herunterladen</translation>
+        <translation>Programme von Quellmoor</translation>
     </message>
     <message>
         <source>Click Here To Visit Quellmoor</source>
@@ -841,18 +849,18 @@
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
-        <translation>Eine E-Mail-Adresse darf keine Leerzeichen enthalten</translation>
+        <translation>Eine E-Mail-Adresse darf keine Leerzeichen enthalten.</translation>
     </message>
     <message>
         <source>Your browser was asked to open the home page; the box is clear again.</source>
-        <translation>Dein Browser wurde gebeten, die Startseite zu öffnen; das Kästchen ist wieder leer.</translation>
+        <translation>Die Startseite wurde an deinen Browser übergeben; das Häkchen ist wieder entfernt.</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Get My &amp;Color Tarot Reading</source>
-        <translation>Meine &amp;Farbtarot-Deutung zeigen</translation>
+        <translation>&amp;Farbtarot-Deutung anzeigen</translation>
     </message>
     <message>
         <source>Personal Details</source>
@@ -883,7 +891,7 @@
     <message>
         <source>Please Enter only Letters</source>
         <extracomment>The name takes letters A to Z and blanks only</extracomment>
-        <translation>Bitte gib nur Buchstaben (A–Z) ein</translation>
+        <translation>Bitte gib nur Buchstaben von A bis Z ein. Schreib Ä, Ö, Ü und ß als Ae, Oe, Ue und ss.</translation>
     </message>
     <message>
         <source>Please Enter  Your Name !</source>
@@ -904,7 +912,7 @@
     <name>frmStartup</name>
     <message>
         <source>Application is already running</source>
-        <translation>Das Programm läuft bereits</translation>
+        <translation>Das Programm läuft bereits.</translation>
     </message>
 </context>
 </TS>
