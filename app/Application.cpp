@@ -22,7 +22,7 @@ int runVelarune(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Quellmoor"));
     QApplication::setDesktopFileName(QStringLiteral("example.velarune.Velarune"));
     QApplication::setQuitOnLastWindowClosed(false); // only the farewell window ends the run
-    installTranslations(QLocale::system());
+    installTranslations(QLocale::system().uiLanguages());
     // Every window, its menu bar and the message boxes share the window font; one font
     // fewer to load also shortens the start-up.
     QApplication::setFont(windowFont());

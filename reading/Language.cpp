@@ -8,7 +8,14 @@ using namespace Qt::StringLiterals;
 QString inProgramLanguage(const QString &folder, const QString &name)
 {
     // The program's language is the default locale (see installTranslations).
-    const QString language = QLocale::languageToCode(QLocale().language());
-    const QString translated = u"%1/%2/%3"_s.arg(folder, language, name);
-    return QFile::exists(translated) ? translated : u"%1/%2"_s.arg(folder, name);
+    const QLocale language;
+    if (language.language() != QLocale::English && language.language() != QLocale::C) {
+        for (const QString &translation :
+             {language.name(), QLocale::languageToCode(language.language())}) {
+            const QString translated = u"%1/%2/%3"_s.arg(folder, translation, name);
+            if (QFile::exists(translated))
+                return translated;
+        }
+    }
+    return u"%1/%2"_s.arg(folder, name);
 }

@@ -2,6 +2,7 @@
 #include "reading/Content.h"
 #include "reading/Tables.h"
 #include "tests/support/Phrases.h"
+#include "tests/support/ProgramTranslations.h"
 
 #include <QtTest>
 #include <set>
@@ -180,8 +181,7 @@ const QMap<QString, QString> &TestContent::allTexts()
     static const QMap<QString, QString> texts = [] {
         QMap<QString, QString> found;
         for (const QString &name : textsUnder(QStringLiteral(":/text/"))) {
-            if (QLocale::codeToLanguage(name.section(QLatin1Char('/'), 0, 0))
-                == QLocale::AnyLanguage)
+            if (!programTranslations().contains(name.section(QLatin1Char('/'), 0, 0)))
                 found.insert(name, contentText(name));
         }
         return found;
@@ -234,7 +234,8 @@ void TestContent::textIsNoEchoOfAnother()
 void TestContent::everyTextIsTranslated_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("German") << QStringLiteral("de");
+    for (const QString &translation : programTranslations())
+        QTest::newRow(qPrintable(translation)) << translation;
 }
 
 // A language has a text for each English one, and none the program does not read.

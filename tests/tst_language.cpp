@@ -9,16 +9,13 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(QLocale)
-
 namespace {
 
-// A built-in text as translated for a language, or as written, in English, for
-// QLocale::c().
-QString builtInText(const QString &name, const QLocale &language)
+// A built-in text as translated (its folder, "de" or "pt_BR"), or as written, in English,
+// for no folder.
+QString builtInText(const QString &name, const QString &translation)
 {
-    const QString folder =
-        language == QLocale::c() ? QString() : QLocale::languageToCode(language.language()) + u'/';
+    const QString folder = translation.isEmpty() ? QString() : translation + u'/';
     QResource resource(u":/text/%1%2.txt"_s.arg(folder, name));
     QString text = QString::fromUtf8(resource.uncompressedData());
     if (text.endsWith(QLatin1Char('\n')))
@@ -28,16 +25,17 @@ QString builtInText(const QString &name, const QLocale &language)
 
 } // namespace
 
-// The program speaks the desktop's language where it has a translation for it, and
-// English, as written, where it has none: its own words, Qt's, and its built-in texts.
+// The program speaks the first of the desktop's languages that it has, English counting
+// as one it has: its own words, Qt's, and its built-in texts.
 class TestLanguage : public QObject
 {
     Q_OBJECT
 
 private slots:
     void cleanup();
-    void followsTheDesktop_data();
-    void followsTheDesktop();
+    void firstLanguageItHasDecides_data();
+    void firstLanguageItHasDecides();
+    void desktopOrderReachesTheChoice();
 };
 
 void TestLanguage::cleanup()
@@ -52,37 +50,77 @@ void TestLanguage::cleanup()
     QLocale::setDefault(QLocale::c());
 }
 
-void TestLanguage::followsTheDesktop_data()
+void TestLanguage::firstLanguageItHasDecides_data()
 {
-    QTest::addColumn<QLocale>("desktop");
-    QTest::addColumn<QLocale>("texts"); // the language of the built-in texts it reads
-    QTest::addColumn<QString>("yes");   // Qt's caption of a message box's Yes button
+    QTest::addColumn<QStringList>("desktop"); // its languages, most wanted first
+    QTest::addColumn<QString>("translation"); // whose texts it reads; none for English
+    QTest::addColumn<QString>("yes");         // Qt's caption of a message box's Yes button
 
-    const QLocale german(QLocale::German);
-    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << german << u"&Ja"_s;
-    QTest::newRow("Austrian German")
-        << QLocale(QLocale::German, QLocale::Austria) << german << u"&Ja"_s;
-    QTest::newRow("French, without a translation")
-        << QLocale(QLocale::French, QLocale::France) << QLocale::c() << u"&Yes"_s;
-    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << QLocale::c()
-                             << u"&Yes"_s;
+    const struct {
+        const char *row;
+        QStringList desktop;
+        const char *translation;
+        const char *yes;
+    } rows[] = {
+        {"German", {u"de-DE"_s}, "de", "&Ja"},
+        {"Austrian German", {u"de-AT"_s}, "de", "&Ja"},
+        {"French", {u"fr-FR"_s}, "fr", "&Oui"},
+        {"Canadian French", {u"fr-CA"_s}, "fr", "&Oui"},
+        {"Spanish", {u"es-ES"_s}, "es", "&Sí"},
+        {"Mexican Spanish", {u"es-MX"_s}, "es", "&Sí"},
+        {"Italian", {u"it-IT"_s}, "it", "&Sì"},
+        {"Swiss Italian", {u"it-CH"_s}, "it", "&Sì"},
+        {"Brazilian Portuguese", {u"pt-BR"_s}, "pt_BR", "&Sim"},
+        // Portugal's reader gets Portuguese as Brazil writes it rather than English.
+        {"Portuguese of Portugal", {u"pt-PT"_s}, "pt_BR", "&Sim"},
+        {"Portuguese, no region", {u"pt"_s}, "pt_BR", "&Sim"},
+        {"English", {u"en-GB"_s}, "", "&Yes"},
+        {"English before German", {u"en-US"_s, u"de"_s}, "", "&Yes"},
+        {"German before English", {u"de"_s, u"en-US"_s}, "de", "&Ja"},
+        {"Dutch, which it has not, before French", {u"nl-NL"_s, u"fr"_s}, "fr", "&Oui"},
+        {"only languages it has not", {u"nl-NL"_s, u"ja-JP"_s}, "", "&Yes"},
+        {"the C locale", {u"C"_s}, "", "&Yes"},
+        {"none", {}, "", "&Yes"},
+    };
+    for (const auto &row : rows) {
+        QTest::newRow(row.row) << row.desktop << QString::fromLatin1(row.translation)
+                               << QString::fromUtf8(row.yes);
+    }
 }
 
-void TestLanguage::followsTheDesktop()
+void TestLanguage::firstLanguageItHasDecides()
 {
-    QFETCH(QLocale, desktop);
-    QFETCH(QLocale, texts);
+    QFETCH(QStringList, desktop);
+    QFETCH(QString, translation);
     QFETCH(QString, yes);
 
     installTranslations(desktop);
+    QCOMPARE(inWrittenLanguage(), translation.isEmpty());
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
-    for (const QString &name : {u"cards/thestar"_s, u"traits/aries-positive"_s}) {
-        const QString expected = builtInText(name, texts);
+    QStringList own; // the program's own translation, by the language its file names
+    for (const QTranslator *translator :
+         QCoreApplication::instance()->findChildren<QTranslator *>())
+        if (translator->filePath().contains(u"velarune_"_s))
+            own << QLocale(translator->language()).name();
+    QCOMPARE(own, translation.isEmpty() ? QStringList() : QStringList{QLocale(translation).name()});
+    for (const QString &name :
+         {u"cards/thestar"_s, u"traits/aries-positive"_s, u"ui/promo-forum"_s}) {
+        const QString expected = builtInText(name, translation);
         QVERIFY2(!expected.isEmpty(), qPrintable(name));
         QCOMPARE(contentText(name), expected);
     }
-    if (texts != QLocale::c()) // the language's own texts, not the English ones again
-        QVERIFY(contentText(u"cards/thestar"_s) != builtInText(u"cards/thestar"_s, QLocale::c()));
+    if (!translation.isEmpty()) // the language's own texts, not the English ones again
+        QVERIFY(contentText(u"cards/thestar"_s) != builtInText(u"cards/thestar"_s, {}));
+}
+
+// The desktop's languages as Qt reads them from LANGUAGE, LC_ALL, LC_MESSAGES and LANG
+// reach the choice in their order: this test runs with LANGUAGE=en_US:de.
+void TestLanguage::desktopOrderReachesTheChoice()
+{
+    QCOMPARE(qEnvironmentVariable("LANGUAGE"), u"en_US:de"_s);
+    installTranslations(QLocale::system().uiLanguages());
+    QVERIFY(inWrittenLanguage());
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), u"&Yes"_s);
 }
 
 QTEST_GUILESS_MAIN(TestLanguage)

@@ -1,5 +1,6 @@
 #include "reading/PictureList.h"
 #include "reading/Reading.h"
+#include "tests/support/ProgramTranslations.h"
 
 #include <QFile>
 #include <QLocale>
@@ -193,14 +194,18 @@ void TestPictures::picturesSpeakTheProgramsLanguage_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("shown"); // the folder below :/pictures/ of the picture shown
     QTest::addColumn<QString>("other"); // another language's, which differs; none for swatches
-    const QLocale german(QLocale::German);
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     // Aquarius and the Wheel of Fortune: the longest words on their pictures.
-    QTest::newRow("German sign") << german << u"IMGSunsignList"_s << 11 << u"de/signs"_s
-                                 << u"signs"_s;
-    QTest::newRow("German card") << german << u"ImgTarotCard"_s << 18 << u"de/cards"_s
-                                 << u"cards"_s;
-    QTest::newRow("German swatch") << german << u"IMGColor"_s << 1 << u"colors"_s << QString();
+    for (const QString &translation : programTranslations()) {
+        const QLocale language(translation);
+        const QByteArray row = translation.toLatin1();
+        QTest::addRow("%s sign", row.constData())
+            << language << u"IMGSunsignList"_s << 11 << translation + u"/signs"_s << u"signs"_s;
+        QTest::addRow("%s card", row.constData())
+            << language << u"ImgTarotCard"_s << 18 << translation + u"/cards"_s << u"cards"_s;
+        QTest::addRow("%s swatch", row.constData())
+            << language << u"IMGColor"_s << 1 << u"colors"_s << QString();
+    }
     QTest::newRow("English sign") << english << u"IMGSunsignList"_s << 11 << u"signs"_s
                                   << u"de/signs"_s;
     QTest::newRow("English card") << english << u"ImgTarotCard"_s << 18 << u"cards"_s

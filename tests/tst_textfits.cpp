@@ -139,8 +139,11 @@ struct Placed {
 
 void TestTextFits::initTestCase()
 {
-    installTranslations(QLocale::system()); // as the program starts
+    installTranslations(QLocale::system().uiLanguages()); // as the program starts
     qInfo("language %s", qPrintable(QLocale().name()));
+    // A language asked for is spoken, the pseudo-translation's too.
+    if (!qEnvironmentVariableIsEmpty("LANGUAGE"))
+        QVERIFY(!inWrittenLanguage());
     // The build sets the DPI through the environment; make sure it took.
     const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI");
     if (dpi > 0)

@@ -103,7 +103,8 @@ int main(int argc, char *argv[])
     if (dark)
         QApplication::setPalette(darkPalette());
     QApplication::setFont(windowFont());
-    installTranslations(QLocale::system()); // LANGUAGE picks the language, as for the program
+    installTranslations(
+        QLocale::system().uiLanguages()); // LANGUAGE picks the language, as for the program
 
     bool ok = true;
     frmStartup program;
