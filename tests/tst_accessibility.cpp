@@ -202,7 +202,7 @@ void TestAccessibility::controlReads_data()
     row("input", "cboDate", ComboBox, "Day", "1", "", true);
     row("input", "cboYear", ComboBox, "Year", "1901", "", true);
     row("input", "cmdCalculate", Button, "Get My Color Tarot Reading", "", "", true);
-    row("input", "Label14", Link, nullptr, "", "", false);
+    row("input", "Label14", Link, nullptr, "", "", true);
     row("reading", "SSTab1", Pane, "Your reading for Aquarius", "", "", true);
     row("reading", "lblRP", StaticText, "Ruling Planet: Saturn", "", "", true);
     row("reading", "lblLN", StaticText, "Lucky Number: 1 and 7", "", "", true);
@@ -216,7 +216,7 @@ void TestAccessibility::controlReads_data()
         "Opens the home page of www.quellmoor.example in your browser, and clears itself.", true);
     row("farewell", "txtEmail", EditableText, "Your Email Address", "Your Email Address", "", true);
     row("farewell", "Picture1", Graphic, "Velarune icon", "", "", true);
-    row("farewell", "lblGoToHome", Link, "Click Here To Visit Quellmoor", "", "", false);
+    row("farewell", "lblGoToHome", Link, "Click Here To Visit Quellmoor", "", "", true);
 }
 
 void TestAccessibility::controlReads()

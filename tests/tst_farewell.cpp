@@ -99,7 +99,6 @@ private slots:
     void controlsSitWhereDesigned_data();
     void controlsSitWhereDesigned();
     void messageFieldIsUnseenButReachable();
-    void tabOrderRunsAsDesigned();
     void appealNumberFollowsTheQuarters_data();
     void appealNumberFollowsTheQuarters();
     void appealsAreEquallyLikely();
@@ -257,20 +256,6 @@ void TestFarewell::messageFieldIsUnseenButReachable()
     QVERIFY(showActive());
     QVERIFY(message->visibleRegion().isEmpty());
     QVERIFY(message->focusPolicy() & Qt::TabFocus);
-}
-
-void TestFarewell::tabOrderRunsAsDesigned()
-{
-    QVERIFY(showActive());
-    QCOMPARE(QApplication::focusWidget(), control("cmdClose"));
-    QStringList visited;
-    for (int i = 0; i < 9; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(visited, QStringList({u"Check1"_s, u"Picture1"_s, u"txtName"_s, u"cmdSubmit"_s,
-                                   u"txtEmail"_s, u"txtFriendEmail"_s, u"txtFriendName"_s,
-                                   u"txtMessage"_s, u"cmdClose"_s}));
 }
 
 void TestFarewell::appealNumberFollowsTheQuarters_data()

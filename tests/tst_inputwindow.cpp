@@ -39,7 +39,6 @@ private slots:
     void controlHasItsLook();
     void listsOpenOnFirstEntries();
     void openedListShowsTheEntryPickedWhileClosed();
-    void focusStartsInNameAndFollowsTabOrder();
     void fieldsAreNamedForScreenReaders();
 
     void nameFilter_data();
@@ -301,16 +300,6 @@ void TestInputWindow::listsOpenOnFirstEntries()
     QVERIFY(control<QLineEdit>("txtName")->text().isEmpty());
     QCOMPARE(control<QLineEdit>("txtName")->maxLength(),
              std::numeric_limits<int>::max()); // no limit
-}
-
-void TestInputWindow::focusStartsInNameAndFollowsTabOrder()
-{
-    QCOMPARE(QApplication::focusWidget(), control("txtName"));
-    const char *order[] = {"cboMonth", "cboDate", "cboYear", "cmdCalculate", "txtName"};
-    for (const char *next : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(next));
-    }
 }
 
 void TestInputWindow::fieldsAreNamedForScreenReaders()

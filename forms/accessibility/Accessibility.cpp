@@ -3,6 +3,7 @@
 #include "forms/accessibility/AccessibleText.h"
 #include "forms/accessibility/AccessibleWidgets.h"
 #include "forms/accessibility/StatusMessage.h"
+#include "forms/widgets/DialogWindow.h"
 #include "forms/widgets/LinkLabel.h"
 #include "forms/widgets/Panel.h"
 #include "forms/widgets/Paragraph.h"
@@ -31,6 +32,12 @@ QAccessibleInterface *tabControlPart(QWidget *widget)
         return new AccessibleTabBar(tabs->tabBar());
     if (auto *stack = qobject_cast<QStackedWidget *>(widget); stack && tabs)
         return new AccessibleTabStack(stack);
+    // A page is a page tab, named as its tab: a screen reader says it as the focus comes
+    // into it, from a value of another page or from outside, and reads nothing more of
+    // it. Qt makes a page a nameless filler (still so in Qt 6.12 dev), so turning the page
+    // from within it went unsaid.
+    if (qobject_cast<TabPage *>(widget))
+        return new QAccessibleWidget(widget, QAccessible::PageTab);
     return nullptr;
 }
 
@@ -58,11 +65,7 @@ QAccessibleInterface *createInterface(const QString &, QObject *object)
     // it stays.
     if (qobject_cast<Panel *>(widget))
         return new QAccessibleWidget(widget, QAccessible::Client);
-    // A window built straight on QWidget (the farewell window) speaks to the user as a
-    // dialog does, and a screen reader reads its text as it opens; Qt makes it a filler
-    // (Client, still so in Qt 6.12 dev).
-    if (widget->windowType() == Qt::Window
-        && widget->metaObject()->superClass() == &QWidget::staticMetaObject)
+    if (qobject_cast<DialogWindow *>(widget))
         return new QAccessibleWidget(widget, QAccessible::Dialog);
     return tabControlPart(widget);
 }

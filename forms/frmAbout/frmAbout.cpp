@@ -122,6 +122,7 @@ void frmAbout::createButtonRow()
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ok->setFocus();
+    placeLinksAfter(ok);
 }
 
 void frmAbout::lblHomePage_Click()

@@ -88,6 +88,9 @@ void frmDisplay::createPages(QWidget *client)
                 m_view);
 
     tabs->setCurrentIndex(0);
+    // The reading opens on its tabs, the first of the window's own stops: the forum link
+    // above them comes after the buttons (placeLinksAfter).
+    tabs->setFocus();
     for (ReadOnlyPane *pane : {m_view.txtPT, m_view.txtNT, m_view.txtAboutTC, m_view.txtAboutTColor,
                                m_view.txtRTCAbout, m_view.txtRCAbout})
         m_paneClipboard.watch(pane);
@@ -106,6 +109,7 @@ void frmDisplay::createBottomStrip(QWidget *client)
     setTwipsGeometry(cmdExit, 9120, 240, 1215, 375);
     cmdBack = createCommandButton("cmdBack", tr("&Back"), strip);
     setTwipsGeometry(cmdBack, 10440, 240, 1095, 375);
+    placeLinksAfter(cmdBack);
 }
 
 void frmDisplay::connectCommands()

@@ -86,9 +86,9 @@ int farewellAppealNumber(double r)
 }
 
 frmFarewell::frmFarewell(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowStaysOnTopHint)
+    : DialogWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                               | Qt::WindowStaysOnTopHint)
 {
     setWindowTitle(programTitle());
     if (const QPixmap icon = programIcon(); !icon.isNull())
@@ -111,7 +111,7 @@ void frmFarewell::setVisible(bool visible)
     // Built and filled at its loading, long before the user sees it.
     if (visible && !isVisible())
         renewAccessibleObjects(this);
-    QWidget::setVisible(visible);
+    DialogWindow::setVisible(visible);
 }
 
 void frmFarewell::showActive()
@@ -268,6 +268,7 @@ void frmFarewell::setTabOrderAsDesigned()
                               m_form.message};
     for (size_t stop = 1; stop < std::size(order); ++stop)
         setTabOrder(order[stop - 1], order[stop]);
+    placeLinksAfter(order[std::size(order) - 1]);
 }
 
 void frmFarewell::closeEvent(QCloseEvent *event)
@@ -280,7 +281,7 @@ bool frmFarewell::eventFilter(QObject *watched, QEvent *event)
 {
     const auto entry = m_fields.constFind(watched);
     if (entry == m_fields.cend())
-        return QWidget::eventFilter(watched, event);
+        return DialogWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
         if (movedWithinWindow(event))
@@ -297,7 +298,7 @@ bool frmFarewell::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-    return QWidget::eventFilter(watched, event);
+    return DialogWindow::eventFilter(watched, event);
 }
 
 void frmFarewell::field_GotFocus(const PlaceholderField &entry)

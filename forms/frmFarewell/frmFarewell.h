@@ -2,8 +2,9 @@
 
 #include "forms/frmFarewell/FarewellFields.h"
 
+#include "forms/widgets/DialogWindow.h"
+
 #include <QHash>
-#include <QWidget>
 
 struct Placement;
 
@@ -25,7 +26,7 @@ int farewellAppealNumber(double r);
 
 // The farewell window: a support appeal and a refer-a-friend form. Closing the input or
 // the reading window shows it; its Exit button and its close box ask to end the program.
-class frmFarewell : public QWidget
+class frmFarewell : public DialogWindow
 {
     Q_OBJECT
 

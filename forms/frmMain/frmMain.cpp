@@ -134,6 +134,7 @@ void frmMain::createControls()
     setTabOrder(cboMonth, cboDate);
     setTabOrder(cboDate, cboYear);
     setTabOrder(cboYear, cmdCalculate);
+    placeLinksAfter(cmdCalculate);
 }
 
 void frmMain::createPersonalDetails(QWidget *client)

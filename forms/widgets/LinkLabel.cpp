@@ -13,6 +13,7 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent)
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
     setAccessibleName(text);
+    setFocusPolicy(Qt::TabFocus); // a click opens it at once, and leaves the focus where it was
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
@@ -24,10 +25,21 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 
 void LinkLabel::keyPressEvent(QKeyEvent *event)
 {
-    // Reachable from the keyboard too when a window lets it take the focus.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-        || event->key() == Qt::Key_Space)
-        emit clicked();
-    else
+    const int key = event->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) {
         QLabel::keyPressEvent(event);
+        return;
+    }
+    // A key held down opens the page once, not once for each repeat.
+    if (!event->isAutoRepeat())
+        emit clicked();
+}
+
+void placeLinksAfter(QWidget *lastControl)
+{
+    QWidget *previous = lastControl;
+    for (LinkLabel *link : lastControl->window()->findChildren<LinkLabel *>()) {
+        QWidget::setTabOrder(previous, link);
+        previous = link;
+    }
 }

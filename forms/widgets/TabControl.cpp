@@ -1,5 +1,6 @@
 #include "forms/widgets/TabControl.h"
 #include "forms/look/Twips.h"
+#include "forms/widgets/Controls.h"
 
 #include <QShortcut>
 #include <QStyle>
@@ -24,11 +25,10 @@ TabControl::TabControl(QWidget *parent)
     }
 }
 
-QWidget *TabControl::addPage(const QString &caption)
+TabPage *TabControl::addPage(const QString &caption)
 {
-    // Nameless: a screen reader reads the labels of each named panel it enters with its
-    // name, and those of the tab control, which names the reading, are the page's too.
-    auto *page = new QWidget;
+    auto *page = new TabPage;
+    page->setAccessibleName(shownCaption(caption));
     addTab(page, caption);
     return page;
 }

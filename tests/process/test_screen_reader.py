@@ -40,6 +40,8 @@ def appeal_openings():
 
 
 APPEALS = appeal_openings()
+# The two offers of the input window, one of which the start-up brings to the front.
+OFFERS = ("Co-brand Velarune for your web site", "Home business opportunity")
 
 STEPS = [
     ("start", [], ["Velarune v1.0 frame"]),
@@ -54,7 +56,14 @@ STEPS = [
     ("Donate, and back in the name box", ["alt+d", "page opened"], []),
     # One stop at a time, as a user listens: on a busy machine Orca may take in the keys
     # after the program has moved on, and it passes over a focus already left.
+    # The links come after the window's own controls; of the two offers on one spot, the
+    # one the start-up brought to the front.
+    ("back to the offer, a link", ["shift+Tab"], [OFFERS, "link"]),
+    ("the offer opened by Enter", ["Return", "page opened"], []),
+    ("back to the forum link", ["shift+Tab"], ["Click now to visit www.quellmoor.example", "link"]),
     ("back to the button", ["shift+Tab"], [f"Get My Color Tarot Reading {PUSH_BUTTON}"]),
+    ("on to the forum link", ["Tab"], ["Click now to visit"]),
+    ("on to the offer", ["Tab"], [OFFERS]),
     ("the name read whole on coming back", ["Tab"], ["Name text", "ANA"]),
     # Where am I reads the name alone, not the date lists beside it.
     # Orca 48 says the selection apart from the text it is about.
@@ -98,23 +107,32 @@ STEPS = [
     ("the last line of a pane", ["End"], ["better place for all."]),
     ("Ctrl let go", ["release Control_L"], []),
     ("Tab to Negative Traits", ["Tab"], ["Negative Traits"]),
-    # The pages are not named panels of their own: the reading's labels are not read again.
-    ("the next page, its first value", ["ctrl+Tab"], ["Tarot Card: The Star"]),
+    # A page turned from within is said by its name, then the value the focus lands on;
+    # the reading's labels are not read again.
+    ("the next page, its first value", ["ctrl+Tab"],
+     ["About Your Tarot Card page tab", "+Tarot Card: The Star"]),
     *[(f"Tab to {said}", ["Tab"], [said]) for said in (
         "Color Associated with Tarot Card: Violet", "KeyWords: Success, Hope, Optimism",
         "More About The Tarot Card",
         "More About The Associated Color")],
-    ("the last page, its first value", ["ctrl+Tab"], ["Element: Air"]),
+    ("the last page, its first value", ["ctrl+Tab"],
+     ["More About Ruling Planet & Element page tab", "+Element: Air"]),
+    # Back to where the focus was on the page before, and forward again, by the other keys.
+    ("the page before by Ctrl+Shift+Tab, from a value", ["ctrl+shift+Tab"],
+     ["About Your Tarot Card page tab", "+More About The Associated Color"]),
+    ("the next page by Ctrl+Page Down, from a pane", ["ctrl+Next"],
+     ["More About Ruling Planet & Element page tab", "+Element: Air"]),
     *[(f"Tab to {said}", ["Tab"], [said]) for said in (
         "Tarot Card: Swords", "Color: Yellow", "Tarot Card: World", "Color: Indigo",
         "Ruling Planet: Saturn", "KeyWords: Expansion, Reward, Outcomes",
         "More About The Ruling Planet's Tarot Card",
         "More About The Ruling Planet's Color")],
     ("Tab to Exit", ["Tab"], [f"Exit {PUSH_BUTTON}"]),
-    # Coming back into a page, the reading's labels are read once, with the reading.
+    # Coming back into a page, the reading's labels are read once, with the reading, then
+    # the page.
     ("back into the page by Shift+Tab, the reading read once", ["shift+Tab"],
      ["Your reading for Aquarius", "+Tarot Card: Swords",
-      "+More About The Ruling Planet's Color"]),
+      "+More About Ruling Planet & Element page tab", "+More About The Ruling Planet's Color"]),
     ("Tab to Exit again", ["Tab"], [f"Exit {PUSH_BUTTON}"]),
     ("Tab to Back", ["Tab"], [f"Back {PUSH_BUTTON}"]),
     ("Back", ["space", "window"], [f"Get My Color Tarot Reading {PUSH_BUTTON}"]),
@@ -141,7 +159,7 @@ STEPS = [
         "Velarune icon image", "Your Name text",
         f"Refer A Friend Now {PUSH_BUTTON}", "Your Email Address text",
         "Friend's Email Address text", "Friend's Name text", "Your Message text",
-        f"Exit {PUSH_BUTTON}")],
+        "Click Here To Visit Quellmoor link", f"Exit {PUSH_BUTTON}")],
     ("Exit", ["space"], []),
 ]
 
