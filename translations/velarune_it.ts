@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>Wheel of Fortune</source>
-        <translation>Ruota della Fortuna</translation>
+        <translation>La Ruota della Fortuna</translation>
     </message>
     <message>
         <source>World</source>

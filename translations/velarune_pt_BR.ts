@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>Wheel of Fortune</source>
-        <translation>Roda da Fortuna</translation>
+        <translation>A Roda da Fortuna</translation>
     </message>
     <message>
         <source>World</source>

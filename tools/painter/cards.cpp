@@ -79,18 +79,45 @@ void paintScene(QPainter &painter, ScenePainter scene)
     painter.drawPath(window);
 }
 
+// A title on one line is set no smaller than this, the size of the longest English one.
+constexpr int smallestOneLineTitle = 11;
+
+// The title as it is set: on one line, or, where that would need smaller type, on two,
+// split at the blank that makes them most even.
+QString titleLines(const QString &title, const QFont &type, qreal width)
+{
+    if (fittedFont(type, title, width).pixelSize() >= smallestOneLineTitle)
+        return title;
+    QString lines = title;
+    for (qsizetype blank = title.indexOf(u' '); blank >= 0;
+         blank = title.indexOf(u' ', blank + 1)) {
+        QString split = title;
+        split[blank] = u'\n';
+        if (lines == title || widestLine(type, split) < widestLine(type, lines))
+            lines = split;
+    }
+    return lines;
+}
+
 void paintTitle(QPainter &painter, const QString &title)
 {
+    const QFont type = serifFont(13, QFont::Bold);
+    const qreal width = titleBand.width() - 12;
+    const QString lines = titleLines(title, type, width);
+    // The longest titles get a slightly smaller type to stay inside the banner; one on two
+    // lines has the banner grow up into the scene by a line.
+    const QFont font = fittedFont(type, lines, width);
+    QRectF band = titleBand;
+    band.setTop(band.top() - lines.count(u'\n') * QFontMetricsF(font).lineSpacing());
     QPainterPath banner;
-    banner.addRoundedRect(titleBand, 3, 3);
+    banner.addRoundedRect(band, 3, 3);
     drawShape(painter, banner, parchment, 0);
     painter.setPen(QPen(Colors::gold, 1.2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(titleBand.adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
-    // The longest titles get a slightly smaller type to stay inside the banner.
-    painter.setFont(fittedFont(serifFont(13, QFont::Bold), title, titleBand.width() - 12));
+    painter.drawRoundedRect(band.adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
+    painter.setFont(font);
     painter.setPen(QColor(60, 36, 28));
-    painter.drawText(titleBand, Qt::AlignCenter, title);
+    painter.drawText(band, Qt::AlignCenter, lines);
 }
 
 } // namespace

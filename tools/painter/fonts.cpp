@@ -60,9 +60,18 @@ QFont serifFont(qreal pixelSize, QFont::Weight weight)
     return makeFont(serifFamily, pixelSize, weight);
 }
 
+qreal widestLine(const QFont &font, const QString &text)
+{
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString &line : text.split(u'\n'))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
 QFont fittedFont(QFont font, const QString &text, qreal width)
 {
-    while (font.pixelSize() > 1 && QFontMetricsF(font).horizontalAdvance(text) > width)
+    while (font.pixelSize() > 1 && widestLine(font, text) > width)
         font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
