@@ -53,12 +53,12 @@ protected:
     {
         if (event->type() == QEvent::Show && (watched == m_label || watched == m_label->window())) {
             // A window shown for the first time may open on another screen than expected.
-#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
             followScreenOfWindow();
 #endif
             pickAgainIfRatioChanged();
         }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         // Sent to every widget of a window whose ratio changed, on a page shown or not.
         if (event->type() == QEvent::DevicePixelRatioChange)
             pickAgainIfRatioChanged();
@@ -67,9 +67,10 @@ protected:
     }
 
 private:
-#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // Qt before 6.6 tells a widget of no change of its device pixel ratio, only its
-    // window of a move to another screen; Qt 6.6 brings QEvent::DevicePixelRatioChange.
+    // window of a move to another screen; Qt 6.6 brings QEvent::DevicePixelRatioChange,
+    // used from 6.8 on, the first Qt the program is built and tested with that has it.
     void followScreenOfWindow()
     {
         QWindow *window = m_label->window()->windowHandle();

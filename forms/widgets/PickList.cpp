@@ -8,10 +8,11 @@
 
 namespace {
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 // From Qt 6.7 on, the list selects every new choice in its popup, shown or not, and the
 // popup's list then tells assistive technology of each selection (QListView::
-// selectionChanged, still so in Qt 6.8.2). While the popup is hidden its selection
+// selectionChanged, still so in Qt 6.8.2); kept quiet from 6.8 on, the first Qt the
+// program is built and tested with that does it, as the type-ahead is Qt's own from then. While the popup is hidden its selection
 // follows the choice without a word; the popup reads it as it opens.
 class QuietWhileHidden : public QItemSelectionModel
 {
@@ -46,7 +47,7 @@ PickList::PickList(QWidget *parent)
     : QComboBox(parent)
 {
     setEditable(false);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     view()->setSelectionModel(new QuietWhileHidden(view()));
 #endif
     connect(this, &QComboBox::currentIndexChanged, this, &PickList::tellEntry);
@@ -66,7 +67,7 @@ void PickList::tellEntry()
 #endif
 }
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 void PickList::keyPressEvent(QKeyEvent *event)
 {
     const QString text = event->text();

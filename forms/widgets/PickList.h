@@ -17,10 +17,12 @@ public:
 private:
     void tellEntry();
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 protected:
     // Qt's own type-ahead goes through the hidden popup, whose list sends a focus event
-    // without having the focus (QTBUG-118800, mended in Qt 6.7): the choice is made here.
+    // without having the focus (QTBUG-118800, mended in Qt 6.7; Qt's own is used from 6.8
+    // on, the first Qt the program is built and tested with that has the mend): the
+    // choice is made here.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
