@@ -2,9 +2,9 @@
 #include "forms/accessibility/AccessibleLabel.h"
 #include "forms/accessibility/AccessibleText.h"
 #include "forms/accessibility/AccessibleWidgets.h"
-#include "forms/accessibility/StatusMessage.h"
 #include "forms/frmDisplay/frmDisplay.h"
 #include "forms/frmFarewell/frmFarewell.h"
+#include "forms/widgets/StatusMessage.h"
 #include "tests/support/MessageAnswers.h"
 #include "tests/support/OpenedPages.h"
 #include "tests/support/ProgramWindows.h"
@@ -48,6 +48,10 @@ void record(QAccessibleEvent *event)
     QString text;
     if (event->type() == QAccessible::TextInserted)
         text = static_cast<QAccessibleTextInsertEvent *>(event)->textInserted();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        text = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
     const QObject *object = event->object();
     told().append({event->type(), object ? object->objectName() : QString(), event->child(), text});
 }
@@ -541,20 +545,26 @@ void TestAccessibility::checkBoxTellsWhatItDid()
         box->click();
         QVERIFY(!box->isChecked());
         QCoreApplication::sendPostedEvents(); // the news follows the box's own
-        // Told once, as the message shows or as it is announced.
-        const auto news = std::ranges::count_if(told(), [](const Told &event) {
-            return event.control == u"statusMessage"_s;
-        });
-        QCOMPARE(news, pageOpens ? 1 : 0); // each tick that opens the page is heard
+        // Told once each tick that asks for the page: from Qt 6.8 announced by the box,
+        // before as a notification that comes into view.
+        QStringList news;
+        for (const Told &event : told()) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            if (event.type == QAccessible::Announcement && event.control == u"Check1"_s)
+                news << event.text;
+#else
+            if (event.type == QAccessible::ObjectShow && event.control == u"statusMessage"_s)
+                news << faceOf(farewell->findChild<StatusMessage *>())->text(QAccessible::Name);
+#endif
+        }
+        QCOMPARE(news, pageOpens ? QStringList{did} : QStringList());
     }
-    QCOMPARE(faceOf(box)->text(QAccessible::Description), does);
+    QCOMPARE(faceOf(box)->text(QAccessible::Description), does); // what it does, as before
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QAccessibleInterface *message = faceOf(farewell->findChild<StatusMessage *>());
     QCOMPARE(message->role(), QAccessible::Notification);
-    QCOMPARE(message->text(QAccessible::Name), pageOpens ? did : QString());
     QCOMPARE(message->state().invisible, !pageOpens);
-    QAccessibleInterface *application = message->parent();
-    QCOMPARE(application->role(), QAccessible::Application);                   // read on its own
-    QCOMPARE(application->child(application->indexOfChild(message)), message); // both ways
+#endif
 }
 
 void TestAccessibility::windowLoadedHiddenIsReadAfreshWhenShown()

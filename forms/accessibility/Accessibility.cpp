@@ -2,11 +2,11 @@
 #include "forms/accessibility/AccessibleLabel.h"
 #include "forms/accessibility/AccessibleText.h"
 #include "forms/accessibility/AccessibleWidgets.h"
-#include "forms/accessibility/StatusMessage.h"
 #include "forms/widgets/DialogWindow.h"
 #include "forms/widgets/LinkLabel.h"
 #include "forms/widgets/Panel.h"
 #include "forms/widgets/Paragraph.h"
+#include "forms/widgets/StatusMessage.h"
 #include "forms/widgets/PickList.h"
 #include "forms/widgets/TabControl.h"
 #include "forms/widgets/TextArea.h"
@@ -48,7 +48,7 @@ QAccessibleInterface *createInterface(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
-        return statusMessageInterface(object);
+        return nullptr;
     if (auto *box = qobject_cast<TextBox *>(widget))
         return new AccessibleLineEdit(box);
     if (auto *area = qobject_cast<TextArea *>(widget))
@@ -67,6 +67,11 @@ QAccessibleInterface *createInterface(const QString &, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Client);
     if (qobject_cast<DialogWindow *>(widget))
         return new QAccessibleWidget(widget, QAccessible::Dialog);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Comes into view as a notification, which a screen reader speaks (Qt 6.8 announces).
+    if (qobject_cast<StatusMessage *>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+#endif
     return tabControlPart(widget);
 }
 

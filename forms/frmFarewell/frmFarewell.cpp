@@ -2,7 +2,6 @@
 #include "forms/frmFarewell/FarewellPlacements.h"
 #include "forms/frmFarewell/FarewellFields.h"
 #include "forms/accessibility/Accessibility.h"
-#include "forms/accessibility/StatusMessage.h"
 #include "forms/widgets/Controls.h"
 #include "system/Random.h"
 #include "forms/look/FixedWindow.h"
@@ -11,6 +10,7 @@
 #include "forms/look/Looks.h"
 #include "forms/widgets/MessageBox.h"
 #include "forms/widgets/Paragraph.h"
+#include "forms/widgets/StatusMessage.h"
 #include "forms/widgets/TextArea.h"
 #include "forms/widgets/TextBox.h"
 #include "forms/look/ProgramIcon.h"
@@ -188,8 +188,7 @@ void frmFarewell::createHeading()
     m_check1->setAccessibleDescription(
         tr("Opens the home page of %1 in your browser, and clears itself.")
             .arg(QLatin1String(Addresses::kMakerSiteName)));
-    m_status = new StatusMessage(this);
-    m_status->setObjectName(QStringLiteral("statusMessage"));
+    m_status = new StatusMessage(m_check1);
     connect(m_check1, &QCheckBox::toggled, this, &frmFarewell::Check1_Click);
 
     m_close = placed(new QPushButton(tr("E&xit"), this), FarewellPlace::cmdClose);
