@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -630,8 +631,9 @@ void TestAccessibility::activeWindowIsToldWhenTheBridgeComesUpLate()
     QTRY_VERIFY_WITH_TIMEOUT(activeTold(), kPatience);
 }
 
-// A command of the menu bar itself (Donate) opens its page and leaves the keyboard where
-// it was; once the bar no longer shows it chosen, the screen reader hears where that is.
+// A command of the menu bar itself (Donate), chosen by its key through the window system,
+// opens its page and leaves the keyboard where it was; after the bar has told of the
+// command it chose, the screen reader hears where the keyboard is.
 void TestAccessibility::focusIsToldAgainAfterABarCommand()
 {
     OpenedPages pages;
@@ -641,14 +643,18 @@ void TestAccessibility::focusIsToldAgainAfterABarCommand()
     name->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), name);
     told().clear();
-    QTest::keyClick(input, Qt::Key_D, Qt::AltModifier);
-    QTRY_COMPARE(pages.addresses().size(), 1);
-    auto focusTold = [] {
-        return std::ranges::any_of(told(), [](const Told &event) {
-            return event.type == QAccessible::Focus && event.control == u"txtName"_s;
+    QCOMPARE(QProcess::execute(u"xdotool"_s, {u"key"_s, u"alt+d"_s}), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(pages.addresses().size(), 1, kPatience);
+    // The bar's news of its command, then the name box's.
+    auto focusToldAfterTheBar = [] {
+        const auto bar = std::ranges::find_if(told(), [](const Told &event) {
+            return event.type == QAccessible::Focus && event.control == u"menuBar"_s;
         });
+        return bar != told().end() && std::any_of(bar, told().end(), [](const Told &event) {
+                   return event.type == QAccessible::Focus && event.control == u"txtName"_s;
+               });
     };
-    QTRY_VERIFY_WITH_TIMEOUT(focusTold(), kPatience);
+    QTRY_VERIFY_WITH_TIMEOUT(focusToldAfterTheBar(), kPatience);
     QCOMPARE(QApplication::focusWidget(), name);
 }
 

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QWindow>
 
 namespace {
@@ -99,12 +100,13 @@ void connectSharedCommands(QMainWindow *window, const MenuCommands &commands)
     commands.mnuMakeMoney->setEnabled(false);
 }
 
-// Alt pressed in an open menu closes it. A screen reader's bridge (Qt's AT-SPI bridge) holds
-// each key press back until the reader has seen it, then hands it to the window it was
-// pressed in; a shortcut does not wait. So Alt+F opens the File menu at once, and the Alt
-// handed on after it would close the menu again. While a menu is open, keys pressed
-// come to the menu's own window: an Alt still aimed at the window below was pressed
-// before the menu opened, and is dropped.
+// Alt pressed in an open menu closes it. Qt's AT-SPI bridge holds each key press back
+// until a screen reader has seen it, then hands it to the window it was pressed in
+// (QSpiApplicationAdaptor, still so in Qt 6.8); a shortcut does not wait. So Alt+F opens
+// the File menu at once, and the Alt handed on after it would reach the open menu, which
+// Qt sends the window's keys to, and close it. While a menu is open, keys pressed come
+// to the menu's own window: an Alt still aimed at this window was pressed before the menu
+// opened, and is dropped. Watched on the window's own native window, made as it is shown.
 class LateAltFilter : public QObject
 {
 public:
@@ -112,26 +114,35 @@ public:
         : QObject(window)
         , m_window(window)
     {
-        qApp->installEventFilter(this);
+        window->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched == m_window) {
+            if (event->type() == QEvent::Show && m_window->windowHandle() != m_native) {
+                m_native = m_window->windowHandle();
+                m_native->installEventFilter(this);
+            }
+            return false;
+        }
         return event->type() == QEvent::KeyPress
                && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt
-               && watched == m_window->windowHandle()
                && qobject_cast<QMenu *>(QApplication::activePopupWidget());
     }
 
 private:
     QMainWindow *m_window;
+    QPointer<QWindow> m_native;
 };
 
 // A command of the bar itself runs at once: the bar shows it chosen for a moment, and a
 // screen reader goes there with it, but the keyboard never leaves the control it was in,
-// and Qt tells of no focus when the bar lets the command go. Told then, as the bar is
-// drawn without it, the reader is back where the keys go.
+// and Qt tells of no focus when the bar lets the command go (QMenuBar tells assistive
+// technology of the command it chooses, not of none; still so in Qt 6.8). The bar lets it
+// go when its chosen command becomes none, which it reports to itself as an empty status
+// tip: told then, the reader is back where the keys go.
 class FocusAfterBarCommand : public QObject
 {
 public:
@@ -150,7 +161,7 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (m_shown && event->type() == QEvent::Paint && !m_bar->activeAction()) {
+        if (m_shown && event->type() == QEvent::StatusTip && !m_bar->activeAction()) {
             m_shown = false;
             if (QWidget *focus = QApplication::focusWidget(); focus && focus != m_bar) {
                 QAccessibleEvent told(focus, QAccessible::Focus);
@@ -170,6 +181,7 @@ private:
 MenuCommands createMenuBar(QMainWindow *window, std::span<const MenuItem> items)
 {
     QMenuBar *bar = window->menuBar();
+    bar->setObjectName(QStringLiteral("menuBar")); // for tests, as the commands are named
     auto *barCommands = new FocusAfterBarCommand(bar);
     QMenu *menu = nullptr;
     MenuCommands commands;
