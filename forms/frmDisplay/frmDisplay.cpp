@@ -26,7 +26,7 @@ frmDisplay::frmDisplay(PaneClipboard &paneClipboard, QWidget *parent)
 {
     setWindowTitle(programTitle());
     setWindowIcon(programIcon());
-    m_menu = createMenuBar(this, kReadingWindowMenu);
+    m_menu = createMenuBar(this, MenuBarOf::ReadingWindow);
     createControls();
     connectCommands();
     if (!textsAsDrawn()) {

@@ -99,7 +99,7 @@ frmMain::frmMain(QWidget *parent)
 {
     setWindowTitle(programTitle());
     setWindowIcon(programIcon());
-    m_menu = createMenuBar(this, kInputWindowMenu);
+    m_menu = createMenuBar(this, MenuBarOf::InputWindow);
     createControls();
     connectCommands();
     Form_Load();

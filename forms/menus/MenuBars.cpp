@@ -15,49 +15,42 @@ namespace {
 
 using C = MenuCommands;
 
+// A row of the two menu bars: its name in each window, where the windows name it apart
+// or one of them lacks it (null).
+struct MenuItem {
+    MenuRow row;
+    const char *caption;                       // "&" marks the access key; context "Menu"
+    QAction *MenuCommands::*command = nullptr; // where a command is kept
+    const char *inputName = nullptr;           // objectName in the input window
+    const char *readingName = inputName;       // objectName in the reading window
+};
+
 // clang-format off
-constexpr MenuItem kInputRows[] = {
-    {"mnuFile",      MenuRow::Menu,       QT_TRANSLATE_NOOP("Menu", "&File")},
-    {"mnuMayan",     MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "Get My &Color Tarot Reading"), &C::mnuMayan},
-    {"mnuSep3",      MenuRow::Separator,  "-"},
-    {"mnuExit",      MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "E&xit"), &C::mnuExit},
-    {"mnuHelp",      MenuRow::Menu,       QT_TRANSLATE_NOOP("Menu", "&Help")},
-    {"mnuOnline",    MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "&Online Help"), &C::mnuOnline},
-    {"mnuVisit",     MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "&Visit Us Online"), &C::mnuVisit},
-    {"mnuSep1",      MenuRow::Separator,  "-"},
-    {"mnuUpdate",    MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "Check for Software &Update"), &C::mnuUpdate},
-    {"mnuSep2",      MenuRow::Separator,  "-"},
-    {"mnuAbout",     MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "&About Software"), &C::mnuAbout},
-    {"mnuDonate",    MenuRow::BarCommand, QT_TRANSLATE_NOOP("Menu", "&Donate"), &C::mnuDonate},
-    {"mnuMakeMoney", MenuRow::BarCommand, QT_TRANSLATE_NOOP("Menu", "Make Money &Online"), &C::mnuMakeMoney},
+constexpr MenuItem kRows[] = {
+    {MenuRow::Menu,       QT_TRANSLATE_NOOP("Menu", "&File"), nullptr,                           "mnuFile"},
+    {MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "Get My &Color Tarot Reading"), &C::mnuMayan, "mnuMayan", nullptr},
+    {MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "&Back"), &C::mnuBack,                    nullptr,   "mnuBack"},
+    {MenuRow::Separator,  "-", nullptr,                                                       "mnuSep3", "mnuSep1"},
+    {MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "E&xit"), &C::mnuExit,                    "mnuExit"},
+    {MenuRow::Menu,       QT_TRANSLATE_NOOP("Menu", "&Help"), nullptr,                        "mnuHelp"},
+    {MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "&Online Help"), &C::mnuOnline,           "mnuOnline"},
+    {MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "&Visit Us Online"), &C::mnuVisit,        "mnuVisit"},
+    {MenuRow::Separator,  "-", nullptr,                                                       "mnuSep1", "mnuSep2"},
+    {MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "Check for Software &Update"), &C::mnuUpdate, "mnuUpdate"},
+    {MenuRow::Separator,  "-", nullptr,                                                       "mnuSep2", "mnuSep3"},
+    {MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "&About Software"), &C::mnuAbout,         "mnuAbout"},
+    {MenuRow::BarCommand, QT_TRANSLATE_NOOP("Menu", "&Donate"), &C::mnuDonate,                "mnuDonate"},
+    {MenuRow::BarCommand, QT_TRANSLATE_NOOP("Menu", "Make Money &Online"), &C::mnuMakeMoney,  "mnuMakeMoney"},
 };
 // clang-format on
 
-// clang-format off
-constexpr MenuItem kReadingRows[] = {
-    {"mnuFile",      MenuRow::Menu,       QT_TRANSLATE_NOOP("Menu", "&File")},
-    {"mnuBack",      MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "&Back"), &C::mnuBack},
-    {"mnuSep1",      MenuRow::Separator,  "-"},
-    {"mnuExit",      MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "E&xit"), &C::mnuExit},
-    {"mnuHelp",      MenuRow::Menu,       QT_TRANSLATE_NOOP("Menu", "&Help")},
-    {"mnuOnline",    MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "&Online Help"), &C::mnuOnline},
-    {"mnuVisit",     MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "&Visit Us Online"), &C::mnuVisit},
-    {"mnuSep2",      MenuRow::Separator,  "-"},
-    {"mnuUpdate",    MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "Check for Software &Update"), &C::mnuUpdate},
-    {"mnuSep3",      MenuRow::Separator,  "-"},
-    {"mnuAbout",     MenuRow::Command,    QT_TRANSLATE_NOOP("Menu", "&About Software"), &C::mnuAbout},
-    {"mnuDonate",    MenuRow::BarCommand, QT_TRANSLATE_NOOP("Menu", "&Donate"), &C::mnuDonate},
-    {"mnuMakeMoney", MenuRow::BarCommand, QT_TRANSLATE_NOOP("Menu", "Make Money &Online"), &C::mnuMakeMoney},
-};
-// clang-format on
-
-QAction *addRow(QMenuBar *bar, QMenu *&menu, const MenuItem &item)
+QAction *addRow(QMenuBar *bar, QMenu *&menu, const MenuItem &item, const char *name)
 {
     const QString caption = QCoreApplication::translate("Menu", item.caption);
     switch (item.row) {
     case MenuRow::Menu:
         menu = bar->addMenu(caption);
-        menu->setObjectName(QLatin1String(item.name));
+        menu->setObjectName(QLatin1String(name));
         // Named by its caption for assistive technology that asks: Qt names a menu by its
         // window title, which a menu of a menu bar does not have. Opened, Orca (43 and 48)
         // still says only its first item: Qt gives it no role that Orca names.
@@ -74,9 +67,6 @@ QAction *addRow(QMenuBar *bar, QMenu *&menu, const MenuItem &item)
 }
 
 } // namespace
-
-const std::span<const MenuItem> kInputWindowMenu = kInputRows;
-const std::span<const MenuItem> kReadingWindowMenu = kReadingRows;
 
 namespace {
 
@@ -178,18 +168,19 @@ private:
 
 } // namespace
 
-MenuCommands createMenuBar(QMainWindow *window, std::span<const MenuItem> items)
+MenuCommands createMenuBar(QMainWindow *window, MenuBarOf of)
 {
     QMenuBar *bar = window->menuBar();
     bar->setObjectName(QStringLiteral("menuBar")); // for tests, as the commands are named
     auto *barCommands = new FocusAfterBarCommand(bar);
     QMenu *menu = nullptr;
     MenuCommands commands;
-    for (const MenuItem &item : items) {
-        QAction *action = addRow(bar, menu, item);
+    for (const MenuItem &item : kRows) {
+        const char *name = of == MenuBarOf::InputWindow ? item.inputName : item.readingName;
+        QAction *action = name ? addRow(bar, menu, item, name) : nullptr;
         if (!action)
             continue;
-        action->setObjectName(QLatin1String(item.name)); // for tests and assistive technology
+        action->setObjectName(QLatin1String(name)); // for tests and assistive technology
         if (item.command)
             commands.*item.command = action;
         if (item.row == MenuRow::BarCommand)

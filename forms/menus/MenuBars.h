@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 class QAction;
 class QMainWindow;
 
@@ -23,17 +21,10 @@ struct MenuCommands {
     QAction *mnuMakeMoney = nullptr;
 };
 
-struct MenuItem {
-    const char *name; // the action's (or menu's) objectName
-    MenuRow row;
-    const char *caption;                       // "&" marks the access key; context "Menu"
-    QAction *MenuCommands::*command = nullptr; // where a command is kept
-};
-
-extern const std::span<const MenuItem> kInputWindowMenu;
-extern const std::span<const MenuItem> kReadingWindowMenu;
+// The window whose menu bar is meant.
+enum class MenuBarOf { InputWindow, ReadingWindow };
 
 // Builds the window's menu bar from its rows, top to bottom, left to right, wires the
 // commands both windows share (help pages, About, donation, offers) and returns the
 // commands for the window to wire its own.
-MenuCommands createMenuBar(QMainWindow *window, std::span<const MenuItem> items);
+MenuCommands createMenuBar(QMainWindow *window, MenuBarOf bar);
