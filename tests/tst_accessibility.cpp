@@ -159,8 +159,6 @@ private slots:
     void windowLoadedHiddenIsReadAfreshWhenShown();
     void qtControlKeepsQtsInterface_data();
     void qtControlKeepsQtsInterface();
-    void activeWindowIsToldWhenTheBridgeComesUpLate_data();
-    void activeWindowIsToldWhenTheBridgeComesUpLate();
     void focusIsToldAgainAfterABarCommand();
 };
 
@@ -604,31 +602,6 @@ void TestAccessibility::qtControlKeepsQtsInterface()
     QVERIFY(!dynamic_cast<AccessibleLabel *>(face));
     QVERIFY(!dynamic_cast<AccessibleTabBar *>(face));
     QVERIFY(face->role() != QAccessible::Client); // each has a role of its own in Qt
-}
-
-void TestAccessibility::activeWindowIsToldWhenTheBridgeComesUpLate_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::newRow("input window") << u"input"_s;
-    QTest::newRow("reading window") << u"reading"_s;
-}
-
-void TestAccessibility::activeWindowIsToldWhenTheBridgeComesUpLate()
-{
-    QFETCH(QString, window);
-
-    QWidget *shown = showWindow(window);
-    QVERIFY(shown->isActiveWindow());
-    told().clear();
-    // As Qt's bridge does once the accessibility bus has answered.
-    QAccessible::setActive(false);
-    QAccessible::setActive(true);
-    auto activeTold = [shown] {
-        return std::ranges::any_of(told(), [shown](const Told &event) {
-            return event.type == QAccessible::StateChanged && event.control == shown->objectName();
-        });
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(activeTold(), kPatience);
 }
 
 // A command of the menu bar itself (Donate), chosen by its key through the window system,

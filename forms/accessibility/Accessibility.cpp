@@ -76,12 +76,13 @@ QAccessibleInterface *createInterface(const QString &, QObject *object)
 }
 
 // Tells assistive technology once more which window is active when Qt's bridge to it
-// comes up. The AT-SPI bridge comes up only once the accessibility bus has answered, which
-// on a busy machine can be after the first window was shown and activated; Qt then never
-// tells of that activation, and a screen reader started before the program stays silent
-// until the focus moves (seen under xfwm4 with Qt 6.8.2; Qt's bridge still does nothing
-// for it in 6.12 dev of January 2026). Only a window's "active" change makes the bridge
-// say it, and only for a window of role Window: the program's main windows.
+// comes up. The AT-SPI bridge comes up only once the desktop has said where the
+// accessibility bus is, which on a busy machine can be after the first window was shown and
+// activated; Qt's bridge never tells of an activation that came before it (still so in
+// 6.12 dev of January 2026), and a screen reader started before the program stays silent
+// until the focus moves (tests/process/test_late_screen_reader.py). Only a window's
+// "active" change makes the bridge say it, and only for a window of role Window: the
+// program's main windows.
 class ActiveWindowRetold : public QAccessible::ActivationObserver
 {
     void accessibilityActiveChanged(bool active) override
