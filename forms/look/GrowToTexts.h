@@ -11,10 +11,10 @@ class QWidget;
 // window was drawn for: a label takes the size of its text, whatever lies below it in its
 // frame moves down by as much as it grew, a frame grows with what it holds, and so does
 // the window. Called once a window is built and filled, before it is first shown; the
-// window keeps that size. With the texts as drawn nothing moves, and
-// showLongestTexts is not called: it shows, in each control whose text changes as the
-// window is used, the text that needs the most room, so that the window grows once for
-// all of them.
+// window keeps that size. Where it grows, showLongestTexts first shows, in each control
+// whose text changes as the window is used, the text that needs the most room, so that
+// the window grows once for all of them. With the texts as drawn nothing moves and
+// nothing is shown.
 void growToTexts(QWidget *window, const std::function<void()> &showLongestTexts = {});
 
 // A control as the growth rule sees it, in pixels.
