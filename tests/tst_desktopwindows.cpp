@@ -53,6 +53,16 @@ QWidget *ownerWindow(Owner owner)
     return nullptr;
 }
 
+// Another window takes the activation and goes, leaving none of the program's windows
+// active: the window that had it is not given it back.
+void activateAnotherAndClose()
+{
+    QWindow other;
+    other.show();
+    other.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+}
+
 // Puts the owner on the screen: active, as after a click on it, or shown but not active,
 // as a Wayland compositor without a keyboard leaves every window.
 void showOwner(Owner owner, bool active)
@@ -67,7 +77,7 @@ void showOwner(Owner owner, bool active)
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     if (!active)
-        QApplication::setActiveWindow(nullptr);
+        activateAnotherAndClose();
 }
 
 void clickChild(QWidget *window, const char *name)

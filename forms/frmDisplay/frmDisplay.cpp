@@ -29,10 +29,7 @@ frmDisplay::frmDisplay(PaneClipboard &paneClipboard, QWidget *parent)
     m_menu = createMenuBar(this, MenuBarOf::ReadingWindow);
     createControls();
     connectCommands();
-    if (!textsAsDrawn()) {
-        showWidestCaptions(m_view);
-        growToTexts(this);
-    }
+    growToTexts(this, [this] { showWidestCaptions(m_view); });
     centreOnScreen(this);
 }
 

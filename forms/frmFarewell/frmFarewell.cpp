@@ -100,8 +100,7 @@ frmFarewell::frmFarewell(QWidget *parent)
     createReferralFrame();
     createDownloadFrame();
     setTabOrderAsDesigned();
-    showTallestAppeal();
-    growToTexts(this);
+    growToTexts(this, [this] { showTallestAppeal(); });
     Form_Load();
     centreOnScreen(this);
 }
@@ -137,8 +136,6 @@ QString frmFarewell::appealText(int number)
 // the draw.
 void frmFarewell::showTallestAppeal()
 {
-    if (textsAsDrawn())
-        return;
     int tallest = 0;
     QString tallestText;
     for (int number = 0; number < kFarewellAppeals; ++number) {

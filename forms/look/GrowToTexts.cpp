@@ -16,102 +16,12 @@
 #include <map>
 #include <tuple>
 
+// The rule: rectangles in, rectangles out.
 namespace {
 
-QSize grownWithin(QWidget *frame);
-
-int textWidth(const QWidget *control, const QString &text)
-{
-    return control->fontMetrics().size(Qt::TextShowMnemonic, text).width();
-}
-
-// How much wider a one-line label must be for its text, and how much taller a label
-// that wraps.
-QSize labelGrowth(const QLabel *label)
-{
-    if (label->text().isEmpty())
-        return {0, 0};
-    if (!label->wordWrap()) {
-        const QSize text = label->sizeHint();
-        return {std::max(0, text.width() - label->width()),
-                std::max(0, text.height() - label->height())};
-    }
-    return {0, std::max(0, label->heightForWidth(label->width()) - label->height())};
-}
-
-// A list is as wide as its widest entry needs.
-int listWidening(const QComboBox *list)
-{
-    QStyleOptionComboBox option;
-    option.initFrom(list);
-    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                      QStyle::SC_ComboBoxEditField, list);
-    int widest = 0;
-    for (int i = 0; i < list->count(); ++i)
-        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
-    return std::max(0, widest - field.width());
-}
-
-// A button is as wide as its caption needs.
-int buttonWidening(const QAbstractButton *button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    const auto element = qobject_cast<const QPushButton *>(button) ? QStyle::SE_PushButtonContents
-                                                                   : QStyle::SE_CheckBoxContents;
-    const QRect room = button->style()->subElementRect(element, &option, button);
-    return std::max(0, room.left() + textWidth(button, button->text()) - button->width());
-}
-
-// A frame is as wide as its caption needs, and grows with what it holds.
-QSize frameGrowth(QGroupBox *frame)
-{
-    QStyleOptionGroupBox option;
-    option.initFrom(frame);
-    option.text = frame->title();
-    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-    option.lineWidth = 1;
-    const QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                         QStyle::SC_GroupBoxLabel, frame);
-    const QSize held = grownWithin(frame);
-    const int captionWidening = caption.left() + textWidth(frame, frame->title()) - frame->width();
-    return {std::max(held.width(), captionWidening), held.height()};
-}
-
-// A tab control grows with its fullest page, and with its tabs' captions.
-QSize tabsGrowth(QTabWidget *tabs)
-{
-    QSize growth(0, 0);
-    for (int page = 0; page < tabs->count(); ++page)
-        growth = growth.expandedTo(grownWithin(tabs->widget(page)));
-    int captions = 0;
-    for (int tab = 0; tab < tabs->count(); ++tab)
-        captions += tabs->tabBar()->tabRect(tab).width();
-    return growth.expandedTo({captions - tabs->width(), 0});
-}
-
-// How much a control must grow for its texts. Frames and panels whose controls are placed
-// by hand grow with them; buttons, lists and text boxes lay out their own insides.
-QSize growthOf(QWidget *control)
-{
-    if (auto *label = qobject_cast<QLabel *>(control))
-        return labelGrowth(label);
-    if (auto *list = qobject_cast<QComboBox *>(control))
-        return {listWidening(list), 0};
-    if (auto *button = qobject_cast<QAbstractButton *>(control))
-        return {buttonWidening(button), 0};
-    if (auto *frame = qobject_cast<QGroupBox *>(control))
-        return frameGrowth(frame);
-    if (auto *tabs = qobject_cast<QTabWidget *>(control))
-        return tabsGrowth(tabs);
-    if (qobject_cast<QLineEdit *>(control) || qobject_cast<QAbstractScrollArea *>(control))
-        return {0, 0};
-    return grownWithin(control);
-}
+QSize grow(DrawnControl &control);
 
 struct Placed {
-    QWidget *control;
     QRect old;
     QSize growth;
     QSize push; // the part of the growth that takes room from others
@@ -127,10 +37,10 @@ Spot spotOf(const QRect &place)
 
 // Controls on one spot (one shown in front of the others) grow alike, so that the one in
 // front still covers the others.
-void growAlikeOnOneSpot(QList<Placed> &placed)
+void growAlikeOnOneSpot(std::vector<Placed> &placed)
 {
     std::map<Spot, QSize> bySpot;
-    for (const Placed &item : std::as_const(placed))
+    for (const Placed &item : placed)
         bySpot[spotOf(item.old)] = bySpot[spotOf(item.old)].expandedTo(item.growth);
     for (Placed &item : placed)
         item.growth = bySpot[spotOf(item.old)];
@@ -143,15 +53,15 @@ bool sameRow(const QRect &a, const QRect &b)
 
 // A control grows first into the free room beside it on its row and below it, as far as
 // the frame's farthest control reaches; only the rest moves others.
-void measurePushes(QList<Placed> &placed)
+void measurePushes(std::vector<Placed> &placed)
 {
     QPoint far;
-    for (const Placed &item : std::as_const(placed))
+    for (const Placed &item : placed)
         far = {std::max(far.x(), item.old.right()), std::max(far.y(), item.old.bottom())};
     for (Placed &item : placed) {
         int right = std::max(far.x(), item.old.right());
         int below = std::max(far.y(), item.old.bottom());
-        for (const Placed &other : std::as_const(placed)) {
+        for (const Placed &other : placed) {
             if (other.old.left() > item.old.right() && sameRow(item.old, other.old))
                 right = std::min(right, other.old.left() - 1);
             if (other.old.top() > item.old.bottom())
@@ -162,43 +72,51 @@ void measurePushes(QList<Placed> &placed)
     }
 }
 
+// The controls in the order of one of their coordinates, so that whatever lies left of
+// (or above) a control comes before it.
+std::vector<Placed *> inOrder(std::vector<Placed> &placed, int (QRect::*coordinate)() const)
+{
+    std::vector<Placed *> order;
+    for (Placed &item : placed)
+        order.push_back(&item);
+    std::ranges::sort(order, {},
+                      [coordinate](const Placed *item) { return (item->old.*coordinate)(); });
+    return order;
+}
+
 // What lies to the right of a control on its row moves right by as much as the control
 // pushes and moved; what lies below it moves down likewise.
-void shiftAside(QList<Placed> &placed)
+void shiftAside(std::vector<Placed> &placed)
 {
-    std::ranges::sort(placed, {}, [](const Placed &item) { return item.old.x(); });
-    for (qsizetype i = 0; i < placed.size(); ++i)
-        for (qsizetype left = 0; left < i; ++left)
-            if (placed[left].old.right() < placed[i].old.left()
-                && sameRow(placed[left].old, placed[i].old))
-                placed[i].shift.rx() = std::max(placed[i].shift.x(),
-                                                placed[left].shift.x() + placed[left].push.width());
-    std::ranges::sort(placed, {}, [](const Placed &item) { return item.old.y(); });
-    for (qsizetype i = 0; i < placed.size(); ++i)
-        for (qsizetype above = 0; above < i; ++above)
-            if (placed[above].old.bottom() < placed[i].old.top())
-                placed[i].shift.ry() =
-                    std::max(placed[i].shift.y(),
-                             placed[above].shift.y() + placed[above].push.height());
+    const std::vector<Placed *> byX = inOrder(placed, &QRect::x);
+    for (size_t i = 0; i < byX.size(); ++i)
+        for (size_t left = 0; left < i; ++left)
+            if (byX[left]->old.right() < byX[i]->old.left() && sameRow(byX[left]->old, byX[i]->old))
+                byX[i]->shift.rx() = std::max(byX[i]->shift.x(),
+                                              byX[left]->shift.x() + byX[left]->push.width());
+    const std::vector<Placed *> byY = inOrder(placed, &QRect::y);
+    for (size_t i = 0; i < byY.size(); ++i)
+        for (size_t above = 0; above < i; ++above)
+            if (byY[above]->old.bottom() < byY[i]->old.top())
+                byY[i]->shift.ry() = std::max(byY[i]->shift.y(),
+                                              byY[above]->shift.y() + byY[above]->push.height());
 }
 
 // Lays out the controls of a frame again with their texts' room; returns how much the
 // frame must grow.
-QSize grownWithin(QWidget *frame)
+QSize grownWithin(std::vector<DrawnControl> &held)
 {
-    QList<Placed> placed;
-    for (QWidget *control : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (!control->isWindow())
-            placed.append({control, control->geometry(), growthOf(control), {0, 0}, {}});
+    std::vector<Placed> placed;
+    for (DrawnControl &control : held)
+        placed.push_back({control.place, grow(control), {0, 0}, {}});
     growAlikeOnOneSpot(placed);
     measurePushes(placed);
     shiftAside(placed);
     QPoint oldFar;
     QPoint newFar;
-    for (const Placed &item : std::as_const(placed)) {
-        const QRect now(item.old.topLeft() + item.shift, item.old.size() + item.growth);
-        if (now != item.old)
-            item.control->setGeometry(now);
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const Placed &item = placed[i];
+        held[i].place = QRect(item.old.topLeft() + item.shift, item.old.size() + item.growth);
         const QPoint reach = item.old.bottomRight() + item.shift
                              + QPoint(item.push.width(), item.push.height());
         oldFar = {std::max(oldFar.x(), item.old.right()), std::max(oldFar.y(), item.old.bottom())};
@@ -207,14 +125,172 @@ QSize grownWithin(QWidget *frame)
     return {std::max(0, newFar.x() - oldFar.x()), std::max(0, newFar.y() - oldFar.y())};
 }
 
+// Grows a control in its place by what it needs, and returns by how much.
+QSize grownInPlace(DrawnControl &control)
+{
+    const QSize growth = grow(control);
+    control.place.setSize(control.place.size() + growth);
+    return growth;
+}
+
+// How much a control must grow: as much as its texts need, and as much as what it holds,
+// laid out again, needs.
+QSize grow(DrawnControl &control)
+{
+    QSize growth = grownWithin(control.held);
+    for (DrawnControl &page : control.pages)
+        growth = growth.expandedTo(grownInPlace(page));
+    return growth.expandedTo(control.textNeeds - control.place.size());
+}
+
 } // namespace
 
-void growToTexts(QWidget *window)
+DrawnControl grownToTexts(DrawnControl window)
+{
+    grownInPlace(window);
+    return window;
+}
+
+// The walk: what the rule needs to know of a window's widgets, and its answer put back.
+namespace {
+
+int textWidth(const QWidget *control, const QString &text)
+{
+    return control->fontMetrics().size(Qt::TextShowMnemonic, text).width();
+}
+
+// A one-line label takes its text's size; a label that wraps, its text's height.
+QSize labelNeeds(const QLabel *label)
+{
+    if (label->text().isEmpty())
+        return {0, 0};
+    if (!label->wordWrap())
+        return label->sizeHint();
+    return {0, label->heightForWidth(label->width())};
+}
+
+// A list is as wide as its widest entry needs.
+QSize listNeeds(const QComboBox *list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    return {list->width() - field.width() + widest, 0};
+}
+
+// A button is as wide as its caption needs.
+QSize buttonNeeds(const QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const auto element = qobject_cast<const QPushButton *>(button) ? QStyle::SE_PushButtonContents
+                                                                   : QStyle::SE_CheckBoxContents;
+    const QRect room = button->style()->subElementRect(element, &option, button);
+    return {room.left() + textWidth(button, button->text()), 0};
+}
+
+// A frame is as wide as its caption needs.
+QSize frameNeeds(const QGroupBox *frame)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.lineWidth = 1;
+    const QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, frame);
+    return {caption.left() + textWidth(frame, frame->title()), 0};
+}
+
+// A tab control is as wide as its tabs' captions.
+QSize tabsNeeds(const QTabWidget *tabs)
+{
+    int captions = 0;
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        captions += tabs->tabBar()->tabRect(tab).width();
+    return {captions, 0};
+}
+
+QSize textNeedsOf(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return labelNeeds(label);
+    if (const auto *list = qobject_cast<const QComboBox *>(control))
+        return listNeeds(list);
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return buttonNeeds(button);
+    if (const auto *frame = qobject_cast<const QGroupBox *>(control))
+        return frameNeeds(frame);
+    if (const auto *tabs = qobject_cast<const QTabWidget *>(control))
+        return tabsNeeds(tabs);
+    return {0, 0};
+}
+
+// Frames and panels hold controls placed by hand, which they grow with; labels, buttons,
+// lists, text boxes and tab controls lay out their own insides.
+QList<QWidget *> heldBy(const QWidget *control)
+{
+    if (qobject_cast<const QLabel *>(control) || qobject_cast<const QComboBox *>(control)
+        || qobject_cast<const QAbstractButton *>(control)
+        || qobject_cast<const QTabWidget *>(control) || qobject_cast<const QLineEdit *>(control)
+        || qobject_cast<const QAbstractScrollArea *>(control))
+        return {};
+    QList<QWidget *> held = control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    held.removeIf([](const QWidget *child) { return child->isWindow(); });
+    return held;
+}
+
+QList<QWidget *> pagesOf(const QWidget *control)
+{
+    QList<QWidget *> pages;
+    if (const auto *tabs = qobject_cast<const QTabWidget *>(control))
+        for (int page = 0; page < tabs->count(); ++page)
+            pages.append(tabs->widget(page));
+    return pages;
+}
+
+DrawnControl measured(const QWidget *control)
+{
+    DrawnControl drawn{control->geometry(), textNeedsOf(control), {}, {}};
+    for (const QWidget *held : heldBy(control))
+        drawn.held.push_back(measured(held));
+    for (const QWidget *page : pagesOf(control))
+        drawn.pages.push_back(measured(page));
+    return drawn;
+}
+
+// Puts the controls within a control where the rule grew them; the tab control places
+// its pages itself.
+void placeWithin(QWidget *control, const DrawnControl &grown)
+{
+    const QList<QWidget *> held = heldBy(control);
+    for (qsizetype i = 0; i < held.size(); ++i) {
+        if (held[i]->geometry() != grown.held[i].place)
+            held[i]->setGeometry(grown.held[i].place);
+        placeWithin(held[i], grown.held[i]);
+    }
+    const QList<QWidget *> pages = pagesOf(control);
+    for (qsizetype i = 0; i < pages.size(); ++i)
+        placeWithin(pages[i], grown.pages[i]);
+}
+
+} // namespace
+
+void growToTexts(QWidget *window, const std::function<void()> &showLongestTexts)
 {
     if (textsAsDrawn())
         return;
+    if (showLongestTexts)
+        showLongestTexts();
     auto *main = qobject_cast<QMainWindow *>(window);
     QWidget *area = main ? main->centralWidget() : window;
-    if (const QSize growth = grownWithin(area); !growth.isNull())
-        area->setFixedSize(area->size() + growth);
+    const DrawnControl grown = grownToTexts(measured(area));
+    placeWithin(area, grown);
+    if (grown.place.size() != area->size())
+        area->setFixedSize(grown.place.size());
 }
