@@ -11,9 +11,9 @@ namespace {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 // From Qt 6.7 on, the list selects every new choice in its popup, shown or not, and the
 // popup's list then tells assistive technology of each selection (QListView::
-// selectionChanged, still so in Qt 6.8.2); kept quiet from 6.8 on, the first Qt the
-// program is built and tested with that does it, as the type-ahead is Qt's own from then. While the popup is hidden its selection
-// follows the choice without a word; the popup reads it as it opens.
+// selectionChanged, still so in Qt 6.8.2). While the popup is hidden its selection follows
+// the choice without a word; the popup reads it as it opens. Kept quiet from 6.8 on, the
+// first Qt the program is built and tested with that does it.
 class QuietWhileHidden : public QItemSelectionModel
 {
 public:
