@@ -19,7 +19,7 @@
 // The rule: rectangles in, rectangles out.
 namespace {
 
-QSize grow(DrawnControl &control);
+QSize grow(DrawnControl &control, int spacing);
 
 struct Placed {
     QRect old;
@@ -52,8 +52,9 @@ bool sameRow(const QRect &a, const QRect &b)
 }
 
 // A control grows first into the free room beside it on its row and below it, as far as
-// the frame's farthest control reaches; only the rest moves others.
-void measurePushes(std::vector<Placed> &placed)
+// the frame's farthest control reaches, and short of a neighbour by the spacing, or by as
+// little as they were drawn apart; only the rest moves others.
+void measurePushes(std::vector<Placed> &placed, int spacing)
 {
     QPoint far;
     for (const Placed &item : placed)
@@ -62,10 +63,11 @@ void measurePushes(std::vector<Placed> &placed)
         int right = std::max(far.x(), item.old.right());
         int below = std::max(far.y(), item.old.bottom());
         for (const Placed &other : placed) {
-            if (other.old.left() > item.old.right() && sameRow(item.old, other.old))
-                right = std::min(right, other.old.left() - 1);
-            if (other.old.top() > item.old.bottom())
-                below = std::min(below, other.old.top() - 1);
+            if (const int gap = other.old.left() - item.old.right() - 1;
+                gap >= 0 && sameRow(item.old, other.old))
+                right = std::min(right, item.old.right() + gap - std::min(gap, spacing));
+            if (const int gap = other.old.top() - item.old.bottom() - 1; gap >= 0)
+                below = std::min(below, item.old.bottom() + gap - std::min(gap, spacing));
         }
         item.push = {std::max(0, item.growth.width() - (right - item.old.right())),
                      std::max(0, item.growth.height() - (below - item.old.bottom()))};
@@ -104,13 +106,13 @@ void shiftAside(std::vector<Placed> &placed)
 
 // Lays out the controls of a frame again with their texts' room; returns how much the
 // frame must grow.
-QSize grownWithin(std::vector<DrawnControl> &held)
+QSize grownWithin(std::vector<DrawnControl> &held, int spacing)
 {
     std::vector<Placed> placed;
     for (DrawnControl &control : held)
-        placed.push_back({control.place, grow(control), {0, 0}, {}});
+        placed.push_back({control.place, grow(control, spacing), {0, 0}, {}});
     growAlikeOnOneSpot(placed);
-    measurePushes(placed);
+    measurePushes(placed, spacing);
     shiftAside(placed);
     QPoint oldFar;
     QPoint newFar;
@@ -126,33 +128,35 @@ QSize grownWithin(std::vector<DrawnControl> &held)
 }
 
 // Grows a control in its place by what it needs, and returns by how much.
-QSize grownInPlace(DrawnControl &control)
+QSize grownInPlace(DrawnControl &control, int spacing)
 {
-    const QSize growth = grow(control);
+    const QSize growth = grow(control, spacing);
     control.place.setSize(control.place.size() + growth);
     return growth;
 }
 
 // How much a control must grow: as much as its texts need, and as much as what it holds,
 // laid out again, needs.
-QSize grow(DrawnControl &control)
+QSize grow(DrawnControl &control, int spacing)
 {
-    QSize growth = grownWithin(control.held);
+    QSize growth = grownWithin(control.held, spacing);
     for (DrawnControl &page : control.pages)
-        growth = growth.expandedTo(grownInPlace(page));
+        growth = growth.expandedTo(grownInPlace(page, spacing));
     return growth.expandedTo(control.textNeeds - control.place.size());
 }
 
 } // namespace
 
-DrawnControl grownToTexts(DrawnControl window)
+DrawnControl grownToTexts(DrawnControl window, int spacing)
 {
-    grownInPlace(window);
+    grownInPlace(window, spacing);
     return window;
 }
 
 // The walk: what the rule needs to know of a window's widgets, and its answer put back.
 namespace {
+
+constexpr int kGrownTextSpacing = 90; // twips: 6 pixels at 96 DPI
 
 int textWidth(const QWidget *control, const QString &text)
 {
@@ -289,7 +293,8 @@ void growToTexts(QWidget *window, const std::function<void()> &showLongestTexts)
         showLongestTexts();
     auto *main = qobject_cast<QMainWindow *>(window);
     QWidget *area = main ? main->centralWidget() : window;
-    const DrawnControl grown = grownToTexts(measured(area));
+    // A text that grows keeps a little room from the next control, as a layout's spacing does.
+    const DrawnControl grown = grownToTexts(measured(area), twips(kGrownTextSpacing));
     placeWithin(area, grown);
     if (grown.place.size() != area->size())
         area->setFixedSize(grown.place.size());

@@ -27,7 +27,8 @@ struct DrawnControl {
 
 // The rule growToTexts applies to a window's controls, without widgets. A control grows
 // to its texts' needs, first into the free room beside it on its row and below it, as far
-// as its frame's farthest control reaches; only the rest moves what lies to its right on
-// its row and what lies below it. Controls on one spot grow alike. A frame grows with what
-// it holds, a control with pages with its fullest page, and the window with its frames.
-DrawnControl grownToTexts(DrawnControl window);
+// as its frame's farthest control reaches and `spacing` short of a neighbour (or as near
+// as the two were drawn); only the rest moves what lies to its right on its row and what
+// lies below it. Controls on one spot grow alike. A frame grows with what it holds, a
+// control with pages with its fullest page, and the window with its frames.
+DrawnControl grownToTexts(DrawnControl window, int spacing = 0);
