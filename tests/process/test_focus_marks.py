@@ -1,18 +1,19 @@
 """Focus you can see. Under a window manager the keyboard goes round every window with Tab,
-and each control shows while it has the focus that it has it: the pixels round it whose
-colour with the focus stands out at least 3:1 (contrast of relative luminance) from their
-colour without it cover at least the area of a 2-pixel line round the control. And the
-mark is lost neither in the window nor in the control: across every side of the control,
-2 pixels of it in a row stand out 3:1 both from the colour just outside the mark and from
-the control's edge just inside it. Where no colour can stand out from both (they are less
-than 9:1 apart, one dark and one light), its outer 2 pixels stand out from the one and its
-inner 2 from the other. In a light and in a dark desktop theme, at 100 % and at 200 %.
+and each control shows while it has the focus that it has it, as a mark of two colours
+does on any background. The pixels round it whose colour with the focus stands out at
+least 3:1 (contrast of relative luminance) from their colour without it cover at least the
+area of a 2-pixel line round the control. And the mark is lost neither in the window nor
+in the control: across every side of the control, some 2 pixels of the mark in a row stand
+out 3:1 from the colour just outside the mark, and some 2 in a row, the same or others,
+from the control's edge just inside it. In a light and in a dark desktop theme, at 100 %
+and at 200 %.
 
 Where a control is comes from the accessibility bus, as a screen reader learns it; its
-mark is what changes on the screen. A control's look without the focus is the window's
-with the focus on the stop farthest from it, where no other mark comes near. A stop that
-lies wholly outside its window (the farewell window's message field) cannot be seen and
-is not looked at.
+mark is what changes on the screen, from the outermost pixel the focus changes to the
+control's edge, a band of it that has the colour of the window beneath included. A
+control's look without the focus is the window's with the focus on the stop farthest from
+it, where no other mark comes near. A stop that lies wholly outside its window (the
+farewell window's message field) cannot be seen and is not looked at.
 
 With VELARUNE_FOCUS_PICTURES set to a folder, the test leaves there, for each window, a
 picture of a few of its stops, one of each kind of control first."""
@@ -36,7 +37,7 @@ import screenreader as sr
 # Round a control, in device-independent pixels: how far out and how far in its mark is
 # looked for. Deeper inside, a field's text comes and goes with the focus (the farewell
 # window's placeholders) and is no mark.
-OUTSIDE = 6
+OUTSIDE = 8
 INSIDE = 5
 # A control's edge, just inside its mark: how far in its colour is looked at.
 EDGE = 3
@@ -166,21 +167,26 @@ def crossings(stop, scale, width, height):
 
 def mark_across(focused, unfocused, line, edge, scale):
     """The mark on a line across the control's edge, the colour just outside it, and the
-    control's pixels just inside it; None if the focus changes nothing on the line.
-    The mark: from the outermost pixel the focus changes, inward while they change, up to
-    the control's edge (`edge`, the place of its first pixel); only where the window's edge
-    leaves less room outside the control than OUTSIDE pixels may it go on over the
-    control, at most INSIDE pixels in. The control's own look with the focus (a button's
-    outline, a default button's tint) is no part of it. Outside it: None where it starts
-    at the window's edge, with nothing beyond. Inside it: the next EDGE pixels."""
+    control's pixels just inside it; None if the focus changes nothing outside the control
+    on the line. The mark: from the outermost pixel the focus changes to the control's edge
+    (`edge`, the place of its first pixel), whatever lies between, so that a band of it
+    lost in the window beneath still counts as part of it. Only where the window's edge
+    leaves less room outside the control than OUTSIDE pixels may it go on over the control,
+    inward while the pixels change, at most INSIDE pixels in. The control's own look with
+    the focus (a button's outline, a default button's tint) is no part of it. Outside it:
+    None where it starts at the window's edge, with nothing beyond. Inside it: the next
+    EDGE pixels."""
     changed = [focused.pixel(point) != unfocused.pixel(point) for point in line]
-    if True not in changed:
+    cramped = edge < OUTSIDE * scale
+    end = min(len(line), edge + INSIDE * scale) if cramped else edge
+    if True not in changed[:end]:
         return None
     first = changed.index(True)
-    end = min(len(line), edge + INSIDE * scale) if edge < OUTSIDE * scale else edge
-    last = first
-    while last + 1 < end and changed[last + 1]:
-        last += 1
+    last = edge - 1
+    if cramped:
+        last = max(last, first)
+        while last + 1 < end and changed[last + 1]:
+            last += 1
     outside = focused.pixel(line[first - 1]) if first > 0 else None
     inside = [focused.pixel(point) for point in line[last + 1:last + 1 + EDGE * scale]]
     return [focused.pixel(point) for point in line[first:last + 1]], outside, inside
@@ -192,42 +198,31 @@ def typical(pixels):
     return sorted(pixels, key=luminance)[len(pixels) // 2] if pixels else None
 
 
-def any_stands_out(one, other):
-    """Whether any colour can stand out from both: black, white, or for one dark and one
-    light colour the grey whose contrast with both is the same."""
-    a, b = luminance(one), luminance(other)
-    best = max(min(contrast(0, a), contrast(0, b)), min(contrast(1, a), contrast(1, b)),
-               contrast(a, b) ** 0.5)
-    return best >= NEEDED_CONTRAST
-
-
-def widest_contrasting(mark, sides):
-    """How many pixels in a row of the mark stand out from every one of the sides."""
+def widest_contrasting(mark, side):
+    """How many pixels in a row of the mark stand out from the side's colour."""
     widest = run = 0
     for pixel in mark:
-        run = run + 1 if all(stands_out(pixel, side) for side in sides) else 0
+        run = run + 1 if stands_out(pixel, side) else 0
         widest = max(widest, run)
     return widest
 
 
 def shows_against(mark, outside, inside, scale):
-    """Whether the mark stands out from what lies either side of it: 2 pixels of it in a
-    row (scaled) stand out from both. Where no colour can (a mid-dark button on a white
-    window: less than 9:1 between them), its outer 2 pixels stand out from the outside
-    and its inner 2 from the control."""
+    """Whether the mark stands out from what lies either side of it: some 2 pixels of it in
+    a row (scaled) from the colour just outside it, and some 2 in a row, the same or
+    others, from the control's edge just inside it. Nothing outside, at the window's edge,
+    asks nothing of it."""
     needed = 2 * scale
-    sides = [side for side in (outside, inside) if side is not None]
-    if len(sides) < 2 or any_stands_out(outside, inside):
-        return widest_contrasting(mark, sides) >= needed
-    return (widest_contrasting(mark[:needed], [outside]) == needed
-            and widest_contrasting(mark[-needed:], [inside]) == needed)
+    return all(widest_contrasting(mark, side) >= needed
+               for side in (outside, inside) if side is not None)
 
 
 def unmarked_crossings(focused, unfocused, stop, scale):
-    """The lines across the control's edge on which its mark does not stand out from both
-    the colour just outside it and the control's edge just inside it: how many of how
-    many, and one of them as (side, mark, outside, inside). The control's edge along a
-    side is the colour most of the pixels just inside its mark have, all along that side."""
+    """The lines across the control's edge on which no 2 pixels of its mark in a row stand
+    out from the colour just outside it, or none from the control's edge just inside it:
+    how many of how many, and one of them as (side, mark, outside, inside). The control's
+    edge along a side is the colour most of the pixels just inside its mark have, all along
+    that side."""
     marks, edges = [], {}
     for side, line, edge in crossings(stop, scale, focused.width, focused.height):
         if line:
@@ -254,7 +249,8 @@ def describe_unmarked(title, stop, failing, total, example):
     seen = (f"{' '.join(rgb(pixel) for pixel in mark)} between {rgb(outside)} outside and "
             f"{rgb(inside)} inside" if mark else "no mark")
     return (f"{title}: {stop.role} '{stop.name}' ({failing} of {total} lines across its "
-            f"edge stand out from only one side or none; on the {side} side: {seen})")
+            f"edge with no 2 pixels of the mark standing out from one side or the other; "
+            f"on the {side} side: {seen})")
 
 
 def farthest(stop, stops):
@@ -587,7 +583,7 @@ class FocusMarks(ProgramTestCase):
         failing, total, example = unmarked_crossings(focused, unfocused, stop, view.scale)
         print(f"{self.theme} {view.scale}x {title}: {stop.role} '{stop.name}' "
               f"{count} of {needed} pixels; {failing} of {total} lines across its edge "
-              f"without a mark standing out from both sides")
+              f"without 2 pixels of the mark standing out from each side")
         if count < needed:
             self.missing.append(f"{title}: {stop.role} '{stop.name}' ({count} of {needed})")
         if failing:
