@@ -65,6 +65,7 @@ def linked_libraries(program):
 
 
 class DebianPackage(unittest.TestCase):
+    maxDiff = None
 
     @classmethod
     def setUpClass(cls):
