@@ -29,6 +29,14 @@ FOLDER_MODE = "drwxr-xr-x"
 # A tag lintian reports, of any level: error, warning, info, pedantic or experimental;
 # an overridden one shows as O: and passes.
 LINTIAN_TAG = re.compile(r"^[EWIPX]: ")
+# The one tag that depends on which release's lintian reads the package, and so cannot be
+# overridden: the package follows the policy of Debian 12 (Standards-Version 4.6.2, the
+# newest that Debian 12's lintian knows, where a newer one is a warning), and Debian 13's
+# lintian notes, as information, that its own policy (4.7) is newer. An override would be
+# reported as unused by the other release's lintian.
+OLDER_RELEASES_POLICY = re.compile(
+    r"^I: velarune source: out-of-date-standards-version 4\.6\.2 \(released 2022-12-17\) "
+    r"\(current is 4\.7\.\d+\)$")
 # The run-time needs no library names: the fonts its windows were measured with, Qt's own
 # words, and Qt's X11 platform plugin, which Qt's library only recommends.
 NEEDED_AT_RUN_TIME = ["fonts-dejavu-core", "qt6-translations-l10n", "qt6-qpa-plugins"]
@@ -190,7 +198,8 @@ class DebianPackage(unittest.TestCase):
         self.assertIsNotNone(lintian, "lintian is not installed")
         result = subprocess.run([lintian, "--pedantic", "--display-info", "--display-experimental",
                                  str(CHANGES)], text=True, capture_output=True)
-        tags = [line for line in result.stdout.splitlines() if LINTIAN_TAG.match(line)]
+        tags = [line for line in result.stdout.splitlines()
+                if LINTIAN_TAG.match(line) and not OLDER_RELEASES_POLICY.match(line)]
         self.assertEqual(tags, [], "lintian's tags; override only what cannot be mended")
         self.assertEqual(result.returncode, 0, result.stderr)
 
