@@ -174,6 +174,14 @@
     </message>
 </context>
 <context>
+    <name>ElementSuit</name>
+    <message>
+        <source>Tarot Card</source>
+        <extracomment>Heads the tarot suit of the reader&apos;s element (Wands, Cups, Swords or Pentacles)</extracomment>
+        <translation>Reihe</translation>
+    </message>
+</context>
+<context>
     <name>Keywords</name>
     <message>
         <source>Rebirth, Transformation, Ending, Complete Change, Renewal, Life Cycle, Transformations.</source>

@@ -189,7 +189,8 @@ void placeIn(QFrame *frame, QWidget *widget, const char *name, const QFont &font
 
 QLabel *createHeading(QFrame *frame, const PageHeading &heading)
 {
-    QLabel *label = textLabel(new QLabel(pageText(heading.caption, heading.context), frame), heading.wraps);
+    QLabel *label = textLabel(new QLabel(pageText(heading.caption, heading.context), frame),
+                              heading.wraps);
     placeIn(frame, label, heading.name, uiFont(8.25, FontWeight::Bold), heading.left, heading.top,
             heading.width, heading.height);
     // Fits its text, keeping left and top; where the texts are not as drawn it keeps its
