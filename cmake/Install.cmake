@@ -1,7 +1,7 @@
-# Installing Velarune as a freedesktop desktop program, and packing it as a .deb.
+# Installing Velarune as a freedesktop desktop program:
 #   cmake --install <build> [--prefix <dir>]    program, menu entry, metainfo, icons,
 #                                                manual page, copyright and changelog
-#   cpack --config <build>/CPackConfig.cmake     velarune_<version>_<arch>.deb
+# The Debian package is built from debian/ by debhelper (docs/packaging.md).
 include(GNUInstallDirs)
 
 # The reverse-DNS id names the menu entry, the metainfo and the icon; the program
@@ -9,10 +9,6 @@ include(GNUInstallDirs)
 set(VELARUNE_APP_ID example.velarune.Velarune)
 set(velarune_packaging_dir ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 set(velarune_desktop_file ${velarune_packaging_dir}/${VELARUNE_APP_ID}.desktop)
-
-# Debian wants three parts: the project's 1.0 becomes 1.0.0.
-string(REGEX REPLACE "^([0-9]+\\.[0-9]+)$" "\\1.0" CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Quellmoor <support@quellmoor.example>")
 
 include(${CMAKE_CURRENT_LIST_DIR}/VersionedFiles.cmake)
 
@@ -33,11 +29,14 @@ target_link_options(velarune PRIVATE LINKER:-z,now)
 install(FILES ${velarune_desktop_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${velarune_metainfo_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${velarune_configured_dir}/velarune.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-# Debian keeps each package's copyright notice and changelog in /usr/share/doc/<package>/.
-install(FILES ${velarune_packaging_dir}/copyright ${velarune_configured_dir}/changelog.gz
-    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/velarune)
-install(FILES ${velarune_packaging_dir}/lintian-overrides
-    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME velarune)
+# The copyright notice and the changelog go to share/doc/velarune/, where Debian keeps
+# them. The Debian package turns this off: there debhelper installs the same two files
+# from debian/ (dh_installdocs, dh_installchangelogs), and a second copy would clash.
+option(VELARUNE_INSTALL_DOCS "Install the copyright notice and the changelog" ON)
+if(VELARUNE_INSTALL_DOCS)
+    install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${velarune_configured_dir}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/velarune)
+endif()
 
 # assets/icons/velarune-<N>.png becomes the N×N icon of the hicolor theme.
 file(GLOB velarune_icons CONFIGURE_DEPENDS
@@ -50,31 +49,6 @@ foreach(icon IN LISTS velarune_icons)
             RENAME ${VELARUNE_APP_ID}.png)
     endif()
 endforeach()
-
-# The .deb: dpkg-shlibdeps (package dpkg-dev) works out the libraries it depends on.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME velarune)
-set(CPACK_PACKAGE_VENDOR Quellmoor)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "color tarot reading for your sun sign")
-# Debian wants the long description in lines of at most 80 characters.
-string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-    "Type your name and pick your date of birth: Velarune works out your sun sign"
-    "and shows your reading on three pages: the sign's profile, its tarot card and"
-    "color, and the cards and colors of its ruling planet and element.")
-set(CPACK_PACKAGE_HOMEPAGE_URL https://www.velarune.example/)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own texts (the buttons of message boxes, the menus of text fields) in the user's language.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
-# Qt's Wayland platform plugin is a package of its own; without it the program runs
-# through XWayland on a Wayland desktop, or not at all where there is none.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
-include(CPack)
 
 # The tests are added once the whole top-level file has run, since include(CTest)
 # comes after this file.
@@ -107,23 +81,26 @@ function(velarune_add_install_tests)
                 --override=${metainfo_overrides} ${velarune_metainfo_file})
 
     # The install and package checks: Python scripts in tests/install/.
+    set(install_docs 0)
+    if(VELARUNE_INSTALL_DOCS)
+        set(install_docs 1)
+    endif()
+    # The Debian package's own check, test_deb, runs on the package debhelper built
+    # (tools/debian-root RELEASE package), not here.
     set(environment
         VELARUNE_CMAKE=${CMAKE_COMMAND}
-        VELARUNE_CPACK=${CMAKE_CPACK_COMMAND}
         VELARUNE_BUILD_DIR=${CMAKE_BINARY_DIR}
         VELARUNE_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}
         VELARUNE_APP_ID=${VELARUNE_APP_ID}
         VELARUNE_PROJECT_VERSION=${PROJECT_VERSION}
-        VELARUNE_PACKAGE_VERSION=${CPACK_PACKAGE_VERSION}
+        VELARUNE_INSTALL_DOCS=${install_docs}
         VELARUNE_APPSTREAM_OVERRIDES=${metainfo_overrides})
-    foreach(check IN ITEMS tree deb manual)
+    foreach(check IN ITEMS tree manual)
         add_test(NAME install_${check}
             COMMAND ${DEBIAN_PYTHON} -m unittest -v test_${check}
             WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests/install)
         set_tests_properties(install_${check} PROPERTIES
             ENVIRONMENT "${environment}" TIMEOUT 300)
     endforeach()
-    # Both install from the same build tree: run them one after the other.
-    set_tests_properties(install_tree install_deb PROPERTIES RESOURCE_LOCK velarune_install)
 endfunction()
 cmake_language(DEFER CALL velarune_add_install_tests)

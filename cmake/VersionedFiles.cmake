@@ -1,18 +1,12 @@
 # The files that carry the project version and its release date, made in the build tree
-# for the install and the package: the metainfo (its release), the Debian changelog (its
-# entry) and the manual page (its footer). Sets velarune_configured_dir and
-# velarune_metainfo_file; needs CPACK_PACKAGE_VERSION and CPACK_PACKAGE_CONTACT.
-
-# The changelog wants the date as RFC 5322 writes it.
-execute_process(COMMAND date --utc --rfc-email --date "${VELARUNE_RELEASE_DATE} 12:00"
-    OUTPUT_VARIABLE VELARUNE_RELEASE_DATE_RFC OUTPUT_STRIP_TRAILING_WHITESPACE
-    COMMAND_ERROR_IS_FATAL ANY)
+# for the install: the metainfo (its release) and the manual page (its footer), and the
+# changelog, compressed. Sets velarune_configured_dir and velarune_metainfo_file.
 set(velarune_configured_dir ${CMAKE_BINARY_DIR}/packaging)
 set(velarune_metainfo_file ${velarune_configured_dir}/${VELARUNE_APP_ID}.metainfo.xml)
 configure_file(${velarune_packaging_dir}/${VELARUNE_APP_ID}.metainfo.xml
     ${velarune_metainfo_file} @ONLY)
-configure_file(${velarune_packaging_dir}/changelog.in ${velarune_configured_dir}/changelog @ONLY)
 configure_file(${velarune_packaging_dir}/velarune.6.in ${velarune_configured_dir}/velarune.6 @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/debian/changelog ${velarune_configured_dir}/changelog COPYONLY)
 
 # Debian wants the manual page and the changelog compressed at the highest level, with
 # no name or time stamp inside, so that every build packs the same bytes.

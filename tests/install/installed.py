@@ -2,7 +2,8 @@
 
 Paths are relative to the install prefix (/usr for the .deb) and lie where desktops look
 for them: the program in games/, as Debian keeps games; the menu entry, metainfo, hicolor
-icons, manual page, copyright notice, changelog and lintian's overrides under share/.
+icons, manual page, copyright notice and changelog under share/; the Debian package adds
+lintian's overrides.
 """
 import configparser
 import os
@@ -12,15 +13,18 @@ import subprocess
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
-CMAKE = os.environ["VELARUNE_CMAKE"]
-CPACK = os.environ["VELARUNE_CPACK"]
+CMAKE = os.environ.get("VELARUNE_CMAKE", "cmake")
 BUILD_DIR = Path(os.environ["VELARUNE_BUILD_DIR"])
 SOURCE_DIR = Path(os.environ["VELARUNE_SOURCE_DIR"])
-APP_ID = os.environ["VELARUNE_APP_ID"]
-PROJECT_VERSION = os.environ["VELARUNE_PROJECT_VERSION"]  # as in CMakeLists.txt: 1.0
-PACKAGE_VERSION = os.environ["VELARUNE_PACKAGE_VERSION"]  # as Debian wants it: 1.0.0
+APP_ID = os.environ.get("VELARUNE_APP_ID", "example.velarune.Velarune")
+# As in debian/changelog's newest entry (cmake/ChangelogVersion.cmake): 1.0, which is the
+# package's version too.
+PROJECT_VERSION = os.environ["VELARUNE_PROJECT_VERSION"]
+# Whether `cmake --install` puts the copyright notice and changelog in share/doc/velarune
+# (VELARUNE_INSTALL_DOCS); the Debian package's come from debhelper instead.
+INSTALL_DOCS = os.environ.get("VELARUNE_INSTALL_DOCS", "1") == "1"
 # What the metainfo check lets pass for this AppStream version (cmake/Install.cmake).
-APPSTREAM_OVERRIDES = os.environ["VELARUNE_APPSTREAM_OVERRIDES"]
+APPSTREAM_OVERRIDES = os.environ.get("VELARUNE_APPSTREAM_OVERRIDES", "")
 
 PROGRAM = "games/velarune"
 DESKTOP_ENTRY = f"share/applications/{APP_ID}.desktop"
@@ -49,17 +53,19 @@ def source_icons():
     return icons
 
 
-def expected_files():
-    """{installed path: source file it is a copy of}; the program has no source copy."""
+def expected_files(docs=None):
+    """{installed path: source file it is a copy of}; the program has no source copy.
+    docs: whether the copyright notice and the changelog are among them (by default, as
+    the build installs them)."""
     files = {
         PROGRAM: None,
         DESKTOP_ENTRY: SOURCE_DIR / "packaging" / f"{APP_ID}.desktop",
         METAINFO: CONFIGURED / f"{APP_ID}.metainfo.xml",
         MANUAL_PAGE: CONFIGURED / "velarune.6.gz",
-        COPYRIGHT: SOURCE_DIR / "packaging" / "copyright",
-        CHANGELOG: CONFIGURED / "changelog.gz",
-        LINTIAN_OVERRIDES: SOURCE_DIR / "packaging" / "lintian-overrides",
     }
+    if INSTALL_DOCS if docs is None else docs:
+        files.update({COPYRIGHT: SOURCE_DIR / "debian" / "copyright",
+                      CHANGELOG: CONFIGURED / "changelog.gz"})
     files.update({icon_path(size): png for size, png in source_icons().items()})
     return files
 

@@ -46,6 +46,9 @@ def translate_messages(template, output):
 
 
 def main(template, text_folder, output, names):
+    # The build asks for the files, not the folder: every build tool, not only Ninja,
+    # leaves the folder to the tool that writes into it.
+    os.makedirs(output, exist_ok=True)
     translate_messages(template, os.path.join(output, f"velarune_{LANGUAGE}.ts"))
     for name in names:
         with open(os.path.join(text_folder, name), encoding="utf-8", newline="") as file:
