@@ -22,6 +22,7 @@ constexpr int kUsage = 2;
 // `arguments` starts with the program's name, as argv does.
 std::optional<CommandLineAnswer> answerCommandLine(const QStringList &arguments);
 
-// Answers argv as above, printing the answer, and gives its exit code; none when the
-// program is to start. Needs no application object, so it works without a display.
+// Answers argv as above, in the desktop's language, printing the answer, and gives its
+// exit code; none when the program is to start. Makes no more than a plain application
+// object, so it works without a display.
 std::optional<int> answerCommandLine(int argc, char *argv[]);

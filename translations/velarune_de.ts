@@ -104,6 +104,115 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Platform plugin to open the windows with (xcb, wayland...).</source>
+        <translation>Plattform-Plugin, mit dem die Fenster geöffnet werden (xcb, wayland …).</translation>
+    </message>
+    <message>
+        <source>Folder to look for platform plugins in.</source>
+        <translation>Ordner, in dem nach Plattform-Plugins gesucht wird.</translation>
+    </message>
+    <message>
+        <source>Qt platform theme to use.</source>
+        <translation>Zu verwendendes Qt-Plattformthema.</translation>
+    </message>
+    <message>
+        <source>Qt input plugin to load.</source>
+        <translation>Zu ladendes Qt-Eingabe-Plugin.</translation>
+    </message>
+    <message>
+        <source>X display to open instead of $DISPLAY.</source>
+        <translation>X-Display, das statt $DISPLAY geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>Instance name the X11 window manager sees.</source>
+        <translation>Instanzname, den der X11-Fenstermanager sieht.</translation>
+    </message>
+    <message>
+        <source>X visual to use.</source>
+        <translation>Zu verwendendes X-Visual.</translation>
+    </message>
+    <message>
+        <source>Size and place of the first window (WxH+X+Y).</source>
+        <translation>Größe und Lage des ersten Fensters (BxH+X+Y).</translation>
+    </message>
+    <message>
+        <source>The same, on X11.</source>
+        <translation>Dasselbe unter X11.</translation>
+    </message>
+    <message>
+        <source>Caption of the first window.</source>
+        <translation>Titel des ersten Fensters.</translation>
+    </message>
+    <message>
+        <source>Icon of the windows.</source>
+        <translation>Symbol der Fenster.</translation>
+    </message>
+    <message>
+        <source>Widget style (for example Fusion).</source>
+        <translation>Widget-Stil (zum Beispiel Fusion).</translation>
+    </message>
+    <message>
+        <source>Qt style sheet to apply.</source>
+        <translation>Anzuwendendes Qt-Stylesheet.</translation>
+    </message>
+    <message>
+        <source>Session to restore, as the session manager gives it.</source>
+        <translation>Wiederherzustellende Sitzung, wie sie die Sitzungsverwaltung angibt.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s script debugger (no use to this program).</source>
+        <translation>Qts Skript-Debugger (für dieses Programm ohne Nutzen).</translation>
+    </message>
+    <message>
+        <source>Lays the windows out right to left.</source>
+        <translation>Ordnet die Fenster von rechts nach links an.</translation>
+    </message>
+    <message>
+        <source>Reports at the end how many widgets were left.</source>
+        <translation>Meldet am Ende, wie viele Widgets übrig geblieben sind.</translation>
+    </message>
+    <message>
+        <source>Loads Qt&apos;s testability plugin.</source>
+        <translation>Lädt Qts Testbarkeits-Plugin.</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse or keyboard.</source>
+        <translation>Greift nie Maus oder Tastatur ab.</translation>
+    </message>
+    <message>
+        <source>Grabs them even under a debugger.</source>
+        <translation>Greift sie auch unter einem Debugger ab.</translation>
+    </message>
+    <message>
+        <source>A color tarot reading for your sun sign: type your name and pick your date of birth.
+Qt&apos;s own options (-platform, -style and the like) are taken too; --help-all lists them.</source>
+        <translation>Eine Farbtarot-Deutung für dein Sternzeichen: Gib deinen Namen ein und wähle dein Geburtsdatum.
+Qts eigene Optionen (-platform, -style und ähnliche) werden ebenfalls angenommen; --help-all listet sie auf.</translation>
+    </message>
+    <message>
+        <source>no display to open: DISPLAY and WAYLAND_DISPLAY are not set, and no platform is chosen with -platform or QT_QPA_PLATFORM</source>
+        <translation>Kein Display zum Öffnen: DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt, und es ist keine Plattform mit -platform oder QT_QPA_PLATFORM gewählt</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt die Hilfe einschließlich der Qt-eigenen Optionen an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt die Versionsinformationen an.</translation>
+    </message>
+</context>
+<context>
     <name>Compatibility</name>
     <message>
         <source>Leo and Sagittarius</source>

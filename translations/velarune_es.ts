@@ -104,6 +104,115 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Platform plugin to open the windows with (xcb, wayland...).</source>
+        <translation>Complemento de plataforma con el que abrir las ventanas (xcb, wayland…).</translation>
+    </message>
+    <message>
+        <source>Folder to look for platform plugins in.</source>
+        <translation>Carpeta donde buscar complementos de plataforma.</translation>
+    </message>
+    <message>
+        <source>Qt platform theme to use.</source>
+        <translation>Tema de plataforma de Qt que usar.</translation>
+    </message>
+    <message>
+        <source>Qt input plugin to load.</source>
+        <translation>Complemento de entrada de Qt que cargar.</translation>
+    </message>
+    <message>
+        <source>X display to open instead of $DISPLAY.</source>
+        <translation>Pantalla X que abrir en lugar de $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Instance name the X11 window manager sees.</source>
+        <translation>Nombre de instancia que ve el gestor de ventanas de X11.</translation>
+    </message>
+    <message>
+        <source>X visual to use.</source>
+        <translation>Visual de X que usar.</translation>
+    </message>
+    <message>
+        <source>Size and place of the first window (WxH+X+Y).</source>
+        <translation>Tamaño y posición de la primera ventana (AnxAl+X+Y).</translation>
+    </message>
+    <message>
+        <source>The same, on X11.</source>
+        <translation>Lo mismo, en X11.</translation>
+    </message>
+    <message>
+        <source>Caption of the first window.</source>
+        <translation>Título de la primera ventana.</translation>
+    </message>
+    <message>
+        <source>Icon of the windows.</source>
+        <translation>Icono de las ventanas.</translation>
+    </message>
+    <message>
+        <source>Widget style (for example Fusion).</source>
+        <translation>Estilo de los widgets (por ejemplo, Fusion).</translation>
+    </message>
+    <message>
+        <source>Qt style sheet to apply.</source>
+        <translation>Hoja de estilo de Qt que aplicar.</translation>
+    </message>
+    <message>
+        <source>Session to restore, as the session manager gives it.</source>
+        <translation>Sesión que restaurar, tal como la indica el gestor de sesiones.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s script debugger (no use to this program).</source>
+        <translation>Depurador de scripts de Qt (no sirve para este programa).</translation>
+    </message>
+    <message>
+        <source>Lays the windows out right to left.</source>
+        <translation>Dispone las ventanas de derecha a izquierda.</translation>
+    </message>
+    <message>
+        <source>Reports at the end how many widgets were left.</source>
+        <translation>Informa al final de cuántos widgets quedaban.</translation>
+    </message>
+    <message>
+        <source>Loads Qt&apos;s testability plugin.</source>
+        <translation>Carga el complemento de pruebas de Qt.</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse or keyboard.</source>
+        <translation>Nunca captura el ratón ni el teclado.</translation>
+    </message>
+    <message>
+        <source>Grabs them even under a debugger.</source>
+        <translation>Los captura incluso bajo un depurador.</translation>
+    </message>
+    <message>
+        <source>A color tarot reading for your sun sign: type your name and pick your date of birth.
+Qt&apos;s own options (-platform, -style and the like) are taken too; --help-all lists them.</source>
+        <translation>Una lectura del tarot de colores para tu signo solar: escribe tu nombre y elige tu fecha de nacimiento.
+También se aceptan las opciones propias de Qt (-platform, -style y similares); --help-all las enumera.</translation>
+    </message>
+    <message>
+        <source>no display to open: DISPLAY and WAYLAND_DISPLAY are not set, and no platform is chosen with -platform or QT_QPA_PLATFORM</source>
+        <translation>no hay pantalla que abrir: DISPLAY y WAYLAND_DISPLAY no están definidas y no se ha elegido ninguna plataforma con -platform o QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de comandos.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Muestra la información de la versión.</translation>
+    </message>
+</context>
+<context>
     <name>Compatibility</name>
     <message>
         <source>Leo and Sagittarius</source>

@@ -104,6 +104,115 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Platform plugin to open the windows with (xcb, wayland...).</source>
+        <translation>Module de plateforme avec lequel ouvrir les fenêtres (xcb, wayland…).</translation>
+    </message>
+    <message>
+        <source>Folder to look for platform plugins in.</source>
+        <translation>Dossier où chercher les modules de plateforme.</translation>
+    </message>
+    <message>
+        <source>Qt platform theme to use.</source>
+        <translation>Thème de plateforme Qt à utiliser.</translation>
+    </message>
+    <message>
+        <source>Qt input plugin to load.</source>
+        <translation>Module de saisie Qt à charger.</translation>
+    </message>
+    <message>
+        <source>X display to open instead of $DISPLAY.</source>
+        <translation>Écran X à ouvrir au lieu de $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Instance name the X11 window manager sees.</source>
+        <translation>Nom d’instance que voit le gestionnaire de fenêtres X11.</translation>
+    </message>
+    <message>
+        <source>X visual to use.</source>
+        <translation>Visuel X à utiliser.</translation>
+    </message>
+    <message>
+        <source>Size and place of the first window (WxH+X+Y).</source>
+        <translation>Taille et position de la première fenêtre (LxH+X+Y).</translation>
+    </message>
+    <message>
+        <source>The same, on X11.</source>
+        <translation>Idem, sous X11.</translation>
+    </message>
+    <message>
+        <source>Caption of the first window.</source>
+        <translation>Titre de la première fenêtre.</translation>
+    </message>
+    <message>
+        <source>Icon of the windows.</source>
+        <translation>Icône des fenêtres.</translation>
+    </message>
+    <message>
+        <source>Widget style (for example Fusion).</source>
+        <translation>Style des widgets (par exemple Fusion).</translation>
+    </message>
+    <message>
+        <source>Qt style sheet to apply.</source>
+        <translation>Feuille de style Qt à appliquer.</translation>
+    </message>
+    <message>
+        <source>Session to restore, as the session manager gives it.</source>
+        <translation>Session à restaurer, telle que la donne le gestionnaire de sessions.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s script debugger (no use to this program).</source>
+        <translation>Débogueur de scripts de Qt (sans utilité pour ce programme).</translation>
+    </message>
+    <message>
+        <source>Lays the windows out right to left.</source>
+        <translation>Dispose les fenêtres de droite à gauche.</translation>
+    </message>
+    <message>
+        <source>Reports at the end how many widgets were left.</source>
+        <translation>Indique à la fin combien de widgets restaient.</translation>
+    </message>
+    <message>
+        <source>Loads Qt&apos;s testability plugin.</source>
+        <translation>Charge le module de testabilité de Qt.</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse or keyboard.</source>
+        <translation>Ne capture jamais la souris ni le clavier.</translation>
+    </message>
+    <message>
+        <source>Grabs them even under a debugger.</source>
+        <translation>Les capture même sous un débogueur.</translation>
+    </message>
+    <message>
+        <source>A color tarot reading for your sun sign: type your name and pick your date of birth.
+Qt&apos;s own options (-platform, -style and the like) are taken too; --help-all lists them.</source>
+        <translation>Un tirage du tarot des couleurs pour votre signe solaire&#xa0;: saisissez votre nom et choisissez votre date de naissance.
+Les options propres à Qt (-platform, -style, etc.) sont aussi acceptées&#x202f;; --help-all les énumère.</translation>
+    </message>
+    <message>
+        <source>no display to open: DISPLAY and WAYLAND_DISPLAY are not set, and no platform is chosen with -platform or QT_QPA_PLATFORM</source>
+        <translation>aucun écran à ouvrir&#xa0;: DISPLAY et WAYLAND_DISPLAY ne sont pas définies, et aucune plateforme n’est choisie avec -platform ou QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Affiche l’aide, options propres à Qt comprises.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Affiche les informations de version.</translation>
+    </message>
+</context>
+<context>
     <name>Compatibility</name>
     <message>
         <source>Leo and Sagittarius</source>
@@ -731,7 +840,7 @@
     <name>UpdateReminder</name>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>Une mise à jour de ce logiciel est peut-être disponible.<byte value="xd"/>Voulez-vous la rechercher ?</translation>
+        <translation>Une mise à jour de ce logiciel est peut-être disponible.<byte value="xd"/>Voulez-vous la rechercher&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -853,7 +962,7 @@
     </message>
     <message>
         <source>Your browser was asked to open the home page; the box is clear again.</source>
-        <translation>Votre navigateur a été invité à ouvrir la page d’accueil ; la case est de nouveau décochée.</translation>
+        <translation>Votre navigateur a été invité à ouvrir la page d’accueil&#x202f;; la case est de nouveau décochée.</translation>
     </message>
 </context>
 <context>
@@ -891,21 +1000,21 @@
     <message>
         <source>Please Enter only Letters</source>
         <extracomment>The name takes letters A to Z and blanks only</extracomment>
-        <translation>Veuillez ne saisir que des lettres. Pour un nom accentué, écrivez les lettres sans accent ni cédille : é comme e, ç comme c.</translation>
+        <translation>Veuillez ne saisir que des lettres. Pour un nom accentué, écrivez les lettres sans accent ni cédille&#xa0;: é comme e, ç comme c.</translation>
     </message>
     <message>
         <source>Please Enter  Your Name !</source>
-        <translation>Veuillez saisir votre nom !</translation>
+        <translation>Veuillez saisir votre nom&#x202f;!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
         <extracomment>February has no such day that year</extracomment>
-        <translation>Veuillez choisir un jour ou un mois valide !</translation>
+        <translation>Veuillez choisir un jour ou un mois valide&#x202f;!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
         <extracomment>The month has 30 days; the English differs from February&apos;s message by a space only</extracomment>
-        <translation>Veuillez choisir un jour ou un mois valide !</translation>
+        <translation>Veuillez choisir un jour ou un mois valide&#x202f;!</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,115 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Platform plugin to open the windows with (xcb, wayland...).</source>
+        <translation>Plugin di piattaforma con cui aprire le finestre (xcb, wayland…).</translation>
+    </message>
+    <message>
+        <source>Folder to look for platform plugins in.</source>
+        <translation>Cartella in cui cercare i plugin di piattaforma.</translation>
+    </message>
+    <message>
+        <source>Qt platform theme to use.</source>
+        <translation>Tema di piattaforma Qt da usare.</translation>
+    </message>
+    <message>
+        <source>Qt input plugin to load.</source>
+        <translation>Plugin di input Qt da caricare.</translation>
+    </message>
+    <message>
+        <source>X display to open instead of $DISPLAY.</source>
+        <translation>Display X da aprire al posto di $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Instance name the X11 window manager sees.</source>
+        <translation>Nome di istanza che vede il gestore di finestre X11.</translation>
+    </message>
+    <message>
+        <source>X visual to use.</source>
+        <translation>Visual X da usare.</translation>
+    </message>
+    <message>
+        <source>Size and place of the first window (WxH+X+Y).</source>
+        <translation>Dimensioni e posizione della prima finestra (LxA+X+Y).</translation>
+    </message>
+    <message>
+        <source>The same, on X11.</source>
+        <translation>Lo stesso, su X11.</translation>
+    </message>
+    <message>
+        <source>Caption of the first window.</source>
+        <translation>Titolo della prima finestra.</translation>
+    </message>
+    <message>
+        <source>Icon of the windows.</source>
+        <translation>Icona delle finestre.</translation>
+    </message>
+    <message>
+        <source>Widget style (for example Fusion).</source>
+        <translation>Stile dei widget (per esempio Fusion).</translation>
+    </message>
+    <message>
+        <source>Qt style sheet to apply.</source>
+        <translation>Foglio di stile Qt da applicare.</translation>
+    </message>
+    <message>
+        <source>Session to restore, as the session manager gives it.</source>
+        <translation>Sessione da ripristinare, come la indica il gestore di sessione.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s script debugger (no use to this program).</source>
+        <translation>Debugger di script di Qt (inutile per questo programma).</translation>
+    </message>
+    <message>
+        <source>Lays the windows out right to left.</source>
+        <translation>Dispone le finestre da destra a sinistra.</translation>
+    </message>
+    <message>
+        <source>Reports at the end how many widgets were left.</source>
+        <translation>Riporta alla fine quanti widget erano rimasti.</translation>
+    </message>
+    <message>
+        <source>Loads Qt&apos;s testability plugin.</source>
+        <translation>Carica il plugin di testabilità di Qt.</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse or keyboard.</source>
+        <translation>Non cattura mai il mouse né la tastiera.</translation>
+    </message>
+    <message>
+        <source>Grabs them even under a debugger.</source>
+        <translation>Li cattura anche sotto un debugger.</translation>
+    </message>
+    <message>
+        <source>A color tarot reading for your sun sign: type your name and pick your date of birth.
+Qt&apos;s own options (-platform, -style and the like) are taken too; --help-all lists them.</source>
+        <translation>Una lettura dei tarocchi dei colori per il tuo segno zodiacale: scrivi il tuo nome e scegli la tua data di nascita.
+Sono accettate anche le opzioni proprie di Qt (-platform, -style e simili); --help-all le elenca.</translation>
+    </message>
+    <message>
+        <source>no display to open: DISPLAY and WAYLAND_DISPLAY are not set, and no platform is chosen with -platform or QT_QPA_PLATFORM</source>
+        <translation>nessun display da aprire: DISPLAY e WAYLAND_DISPLAY non sono impostate e nessuna piattaforma è scelta con -platform o QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra la guida alle opzioni della riga di comando.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra la guida, comprese le opzioni proprie di Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra le informazioni sulla versione.</translation>
+    </message>
+</context>
+<context>
     <name>Compatibility</name>
     <message>
         <source>Leo and Sagittarius</source>

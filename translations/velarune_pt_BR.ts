@@ -104,6 +104,115 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Platform plugin to open the windows with (xcb, wayland...).</source>
+        <translation>Plugin de plataforma com que abrir as janelas (xcb, wayland…).</translation>
+    </message>
+    <message>
+        <source>Folder to look for platform plugins in.</source>
+        <translation>Pasta onde procurar plugins de plataforma.</translation>
+    </message>
+    <message>
+        <source>Qt platform theme to use.</source>
+        <translation>Tema de plataforma do Qt a usar.</translation>
+    </message>
+    <message>
+        <source>Qt input plugin to load.</source>
+        <translation>Plugin de entrada do Qt a carregar.</translation>
+    </message>
+    <message>
+        <source>X display to open instead of $DISPLAY.</source>
+        <translation>Tela X a abrir em vez de $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Instance name the X11 window manager sees.</source>
+        <translation>Nome de instância que o gerenciador de janelas do X11 vê.</translation>
+    </message>
+    <message>
+        <source>X visual to use.</source>
+        <translation>Visual do X a usar.</translation>
+    </message>
+    <message>
+        <source>Size and place of the first window (WxH+X+Y).</source>
+        <translation>Tamanho e posição da primeira janela (LxA+X+Y).</translation>
+    </message>
+    <message>
+        <source>The same, on X11.</source>
+        <translation>O mesmo, no X11.</translation>
+    </message>
+    <message>
+        <source>Caption of the first window.</source>
+        <translation>Título da primeira janela.</translation>
+    </message>
+    <message>
+        <source>Icon of the windows.</source>
+        <translation>Ícone das janelas.</translation>
+    </message>
+    <message>
+        <source>Widget style (for example Fusion).</source>
+        <translation>Estilo dos widgets (por exemplo, Fusion).</translation>
+    </message>
+    <message>
+        <source>Qt style sheet to apply.</source>
+        <translation>Folha de estilo do Qt a aplicar.</translation>
+    </message>
+    <message>
+        <source>Session to restore, as the session manager gives it.</source>
+        <translation>Sessão a restaurar, como o gerenciador de sessões a indica.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s script debugger (no use to this program).</source>
+        <translation>Depurador de scripts do Qt (sem utilidade para este programa).</translation>
+    </message>
+    <message>
+        <source>Lays the windows out right to left.</source>
+        <translation>Dispõe as janelas da direita para a esquerda.</translation>
+    </message>
+    <message>
+        <source>Reports at the end how many widgets were left.</source>
+        <translation>Informa no fim quantos widgets restaram.</translation>
+    </message>
+    <message>
+        <source>Loads Qt&apos;s testability plugin.</source>
+        <translation>Carrega o plugin de testabilidade do Qt.</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse or keyboard.</source>
+        <translation>Nunca captura o mouse nem o teclado.</translation>
+    </message>
+    <message>
+        <source>Grabs them even under a debugger.</source>
+        <translation>Captura-os mesmo sob um depurador.</translation>
+    </message>
+    <message>
+        <source>A color tarot reading for your sun sign: type your name and pick your date of birth.
+Qt&apos;s own options (-platform, -style and the like) are taken too; --help-all lists them.</source>
+        <translation>Uma leitura do tarô das cores para o seu signo solar: digite seu nome e escolha sua data de nascimento.
+As opções próprias do Qt (-platform, -style e afins) também são aceitas; --help-all as lista.</translation>
+    </message>
+    <message>
+        <source>no display to open: DISPLAY and WAYLAND_DISPLAY are not set, and no platform is chosen with -platform or QT_QPA_PLATFORM</source>
+        <translation>nenhuma tela para abrir: DISPLAY e WAYLAND_DISPLAY não estão definidas, e nenhuma plataforma foi escolhida com -platform ou QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado: “%1”.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra a ajuda sobre as opções da linha de comando.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra a ajuda, incluindo as opções próprias do Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra as informações da versão.</translation>
+    </message>
+</context>
+<context>
     <name>Compatibility</name>
     <message>
         <source>Leo and Sagittarius</source>

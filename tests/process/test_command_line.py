@@ -1,10 +1,13 @@
 """The command line, answered by the real program: help and version without a display, a
 mistake named with the usage, a plain line when there is no display; none of them opens a
-window. Qt's own options reach Qt, and the caption and --version carry the project version."""
+window. Qt's own options reach Qt, and the caption and --version carry the project version.
+On a desktop in one of the program's languages, the answers are in that language."""
+import glob
 import os
 import re
 import subprocess
 import unittest
+import xml.etree.ElementTree as ElementTree
 from collections import namedtuple
 
 from Xlib import X
@@ -14,6 +17,25 @@ from desktop import PROGRAM, TIMEOUT, ProgramTestCase, wait_until
 
 VERSION = os.environ["VELARUNE_PROJECT_VERSION"]  # project() in CMakeLists.txt
 DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")
+TRANSLATIONS = os.path.join(os.path.dirname(__file__), "..", "..", "translations")
+DESCRIPTION = ("A color tarot reading for your sun sign: type your name and pick your date of "
+               "birth.\nQt's own options (-platform, -style and the like) are taken too; "
+               "--help-all lists them.")
+NO_DISPLAY = ("no display to open: DISPLAY and WAYLAND_DISPLAY are not set, and no platform is "
+              "chosen with -platform or QT_QPA_PLATFORM")
+
+
+def command_line_words():
+    """Each translation's words for the command line, as {language: {English: translated}}."""
+    translations = {}
+    for path in sorted(glob.glob(os.path.join(TRANSLATIONS, "velarune_*.ts"))):
+        language = os.path.basename(path)[len("velarune_"):-len(".ts")]
+        for context in ElementTree.parse(path).getroot().iter("context"):
+            if context.findtext("name") == "CommandLine":
+                translations[language] = {message.findtext("source"): message.findtext("translation")
+                                          for message in context.iter("message")}
+    return translations
+
 USAGE = r"Usage: velarune \[options\]\n"
 
 # stdout and stderr are regular expressions the whole output must match.
@@ -68,13 +90,15 @@ class WindowWatch:
 
 class CommandLine(ProgramTestCase):
 
-    def run_program(self, row):
+    def run_program(self, row, language=None):
         env = self.environment()
+        if language:
+            env["LANGUAGE"] = language
         if not row.display:
             for name in DISPLAY_VARIABLES:
                 env.pop(name, None)
         watch = WindowWatch(self.desktop)
-        copy = subprocess.Popen([PROGRAM, *row.arguments], env=env, text=True,
+        copy = subprocess.Popen([PROGRAM, *row.arguments], env=env, encoding="utf-8",
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self.copies.append(copy)
         try:
@@ -92,6 +116,22 @@ class CommandLine(ProgramTestCase):
                 self.assertRegex(stdout, re.compile(rf"\A{row.stdout}\Z", re.DOTALL))
                 self.assertRegex(stderr, re.compile(rf"\A{row.stderr}\Z", re.DOTALL))
                 self.assertEqual(windows, [], "no window is made or mapped")
+
+    def test_answers_in_the_desktops_language(self):
+        translations = command_line_words()
+        self.assertGreaterEqual(len(translations), 5)
+        for language, words in translations.items():
+            with self.subTest(language):
+                _, stdout, _, _ = self.run_program(ROWS["help"], language)
+                self.assertIn(words[DESCRIPTION], stdout)
+                self.assertIn(words["Displays help on commandline options."], stdout)
+                self.assertNotIn("Displays", stdout)
+                _, _, stderr, _ = self.run_program(ROWS["argument"], language)
+                self.assertTrue(stderr.startswith(
+                    "velarune: " + words["Unexpected argument '%1'."].replace("%1", "tarot")
+                    + "\n"), stderr)
+                _, _, stderr, _ = self.run_program(ROWS["no display"], language)
+                self.assertEqual(stderr, f"velarune: {words[NO_DISPLAY]}\n")
 
     def test_caption_carries_the_project_version(self):
         copy = self.launch()
