@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>Size and place of the first window (WxH+X+Y).</source>
-        <translation>Größe und Lage des ersten Fensters (BxH+X+Y).</translation>
+        <translation>Größe und Position des ersten Fensters (BxH+X+Y).</translation>
     </message>
     <message>
         <source>The same, on X11.</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Qt&apos;s script debugger (no use to this program).</source>
-        <translation>Qts Skript-Debugger (für dieses Programm ohne Nutzen).</translation>
+        <translation>Skript-Debugger von Qt (für dieses Programm ohne Nutzen).</translation>
     </message>
     <message>
         <source>Lays the windows out right to left.</source>
@@ -175,25 +175,25 @@
     </message>
     <message>
         <source>Loads Qt&apos;s testability plugin.</source>
-        <translation>Lädt Qts Testbarkeits-Plugin.</translation>
+        <translation>Lädt das Testbarkeits-Plugin von Qt.</translation>
     </message>
     <message>
         <source>Never grabs the mouse or keyboard.</source>
-        <translation>Greift nie Maus oder Tastatur ab.</translation>
+        <translation>Fängt Maus und Tastatur nie ein.</translation>
     </message>
     <message>
         <source>Grabs them even under a debugger.</source>
-        <translation>Greift sie auch unter einem Debugger ab.</translation>
+        <translation>Fängt sie auch unter einem Debugger ein.</translation>
     </message>
     <message>
         <source>A color tarot reading for your sun sign: type your name and pick your date of birth.
 Qt&apos;s own options (-platform, -style and the like) are taken too; --help-all lists them.</source>
         <translation>Eine Farbtarot-Deutung für dein Sternzeichen: Gib deinen Namen ein und wähle dein Geburtsdatum.
-Qts eigene Optionen (-platform, -style und ähnliche) werden ebenfalls angenommen; --help-all listet sie auf.</translation>
+Auch die Qt-eigenen Optionen (-platform, -style usw.) werden angenommen; --help-all listet sie auf.</translation>
     </message>
     <message>
         <source>no display to open: DISPLAY and WAYLAND_DISPLAY are not set, and no platform is chosen with -platform or QT_QPA_PLATFORM</source>
-        <translation>Kein Display zum Öffnen: DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt, und es ist keine Plattform mit -platform oder QT_QPA_PLATFORM gewählt</translation>
+        <translation>Kein Display zum Öffnen: DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt, und es wurde keine Plattform mit -platform oder QT_QPA_PLATFORM gewählt</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>

@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Grabs them even under a debugger.</source>
-        <translation>Los captura incluso bajo un depurador.</translation>
+        <translation>Los captura incluso durante la depuración.</translation>
     </message>
     <message>
         <source>A color tarot reading for your sun sign: type your name and pick your date of birth.
@@ -209,7 +209,7 @@ También se aceptan las opciones propias de Qt (-platform, -style y similares); 
     </message>
     <message>
         <source>Displays version information.</source>
-        <translation>Muestra la información de la versión.</translation>
+        <translation>Muestra la información de versión.</translation>
     </message>
 </context>
 <context>

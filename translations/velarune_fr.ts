@@ -107,7 +107,7 @@
     <name>CommandLine</name>
     <message>
         <source>Platform plugin to open the windows with (xcb, wayland...).</source>
-        <translation>Module de plateforme avec lequel ouvrir les fenêtres (xcb, wayland…).</translation>
+        <translation>Module de plateforme servant à ouvrir les fenêtres (xcb, wayland…).</translation>
     </message>
     <message>
         <source>Folder to look for platform plugins in.</source>
@@ -193,7 +193,7 @@ Les options propres à Qt (-platform, -style, etc.) sont aussi acceptées&#x202f
     </message>
     <message>
         <source>no display to open: DISPLAY and WAYLAND_DISPLAY are not set, and no platform is chosen with -platform or QT_QPA_PLATFORM</source>
-        <translation>aucun écran à ouvrir&#xa0;: DISPLAY et WAYLAND_DISPLAY ne sont pas définies, et aucune plateforme n’est choisie avec -platform ou QT_QPA_PLATFORM</translation>
+        <translation>aucun écran à ouvrir&#xa0;: DISPLAY et WAYLAND_DISPLAY ne sont pas définies, et aucune plateforme n’a été choisie avec -platform ou QT_QPA_PLATFORM</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -205,7 +205,7 @@ Les options propres à Qt (-platform, -style, etc.) sont aussi acceptées&#x202f
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation>Affiche l’aide, options propres à Qt comprises.</translation>
+        <translation>Affiche l’aide, y compris les options propres à Qt.</translation>
     </message>
     <message>
         <source>Displays version information.</source>

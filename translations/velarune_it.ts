@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>Instance name the X11 window manager sees.</source>
-        <translation>Nome di istanza che vede il gestore di finestre X11.</translation>
+        <translation>Nome di istanza visto dal gestore di finestre X11.</translation>
     </message>
     <message>
         <source>X visual to use.</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Session to restore, as the session manager gives it.</source>
-        <translation>Sessione da ripristinare, come la indica il gestore di sessione.</translation>
+        <translation>Sessione da ripristinare, come la indica il gestore delle sessioni.</translation>
     </message>
     <message>
         <source>Qt&apos;s script debugger (no use to this program).</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Reports at the end how many widgets were left.</source>
-        <translation>Riporta alla fine quanti widget erano rimasti.</translation>
+        <translation>Indica al termine quanti widget sono rimasti.</translation>
     </message>
     <message>
         <source>Loads Qt&apos;s testability plugin.</source>
@@ -183,17 +183,17 @@
     </message>
     <message>
         <source>Grabs them even under a debugger.</source>
-        <translation>Li cattura anche sotto un debugger.</translation>
+        <translation>Li cattura anche con un debugger attivo.</translation>
     </message>
     <message>
         <source>A color tarot reading for your sun sign: type your name and pick your date of birth.
 Qt&apos;s own options (-platform, -style and the like) are taken too; --help-all lists them.</source>
-        <translation>Una lettura dei tarocchi dei colori per il tuo segno zodiacale: scrivi il tuo nome e scegli la tua data di nascita.
+        <translation>Una lettura dei tarocchi dei colori per il tuo segno zodiacale: scrivi il tuo nome e scegli la data di nascita.
 Sono accettate anche le opzioni proprie di Qt (-platform, -style e simili); --help-all le elenca.</translation>
     </message>
     <message>
         <source>no display to open: DISPLAY and WAYLAND_DISPLAY are not set, and no platform is chosen with -platform or QT_QPA_PLATFORM</source>
-        <translation>nessun display da aprire: DISPLAY e WAYLAND_DISPLAY non sono impostate e nessuna piattaforma è scelta con -platform o QT_QPA_PLATFORM</translation>
+        <translation>nessun display da aprire: DISPLAY e WAYLAND_DISPLAY non sono impostate e non è stata scelta alcuna piattaforma con -platform o QT_QPA_PLATFORM</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>

@@ -107,7 +107,7 @@
     <name>CommandLine</name>
     <message>
         <source>Platform plugin to open the windows with (xcb, wayland...).</source>
-        <translation>Plugin de plataforma com que abrir as janelas (xcb, wayland…).</translation>
+        <translation>Plugin de plataforma usado para abrir as janelas (xcb, wayland…).</translation>
     </message>
     <message>
         <source>Folder to look for platform plugins in.</source>
@@ -115,23 +115,23 @@
     </message>
     <message>
         <source>Qt platform theme to use.</source>
-        <translation>Tema de plataforma do Qt a usar.</translation>
+        <translation>Tema de plataforma do Qt a ser usado.</translation>
     </message>
     <message>
         <source>Qt input plugin to load.</source>
-        <translation>Plugin de entrada do Qt a carregar.</translation>
+        <translation>Plugin de entrada do Qt a ser carregado.</translation>
     </message>
     <message>
         <source>X display to open instead of $DISPLAY.</source>
-        <translation>Tela X a abrir em vez de $DISPLAY.</translation>
+        <translation>Tela do X a ser aberta em vez de $DISPLAY.</translation>
     </message>
     <message>
         <source>Instance name the X11 window manager sees.</source>
-        <translation>Nome de instância que o gerenciador de janelas do X11 vê.</translation>
+        <translation>Nome de instância visto pelo gerenciador de janelas do X11.</translation>
     </message>
     <message>
         <source>X visual to use.</source>
-        <translation>Visual do X a usar.</translation>
+        <translation>Visual do X a ser usado.</translation>
     </message>
     <message>
         <source>Size and place of the first window (WxH+X+Y).</source>
@@ -155,11 +155,11 @@
     </message>
     <message>
         <source>Qt style sheet to apply.</source>
-        <translation>Folha de estilo do Qt a aplicar.</translation>
+        <translation>Folha de estilo do Qt a ser aplicada.</translation>
     </message>
     <message>
         <source>Session to restore, as the session manager gives it.</source>
-        <translation>Sessão a restaurar, como o gerenciador de sessões a indica.</translation>
+        <translation>Sessão a ser restaurada, conforme indicado pelo gerenciador de sessões.</translation>
     </message>
     <message>
         <source>Qt&apos;s script debugger (no use to this program).</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Reports at the end how many widgets were left.</source>
-        <translation>Informa no fim quantos widgets restaram.</translation>
+        <translation>Informa ao final quantos widgets restaram.</translation>
     </message>
     <message>
         <source>Loads Qt&apos;s testability plugin.</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Grabs them even under a debugger.</source>
-        <translation>Captura-os mesmo sob um depurador.</translation>
+        <translation>Captura ambos mesmo durante a depuração.</translation>
     </message>
     <message>
         <source>A color tarot reading for your sun sign: type your name and pick your date of birth.
@@ -197,7 +197,7 @@ As opções próprias do Qt (-platform, -style e afins) também são aceitas; --
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado: “%1”.</translation>
+        <translation>Argumento inesperado “%1”.</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
