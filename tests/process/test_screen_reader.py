@@ -326,9 +326,15 @@ class OrcaTestCase(ProgramTestCase):
         try:
             return wait_until(said)
         except AssertionError as failure:
-            # What Orca did last tells why it did not say what it should.
+            # What Orca did last tells why it did not say what it should; the whole of its
+            # output, kept in the test run's home (the copy's own goes with it), tells what
+            # it had heard before.
+            kept = os.path.join(os.environ["HOME"], f"orca-debug-{self.id()}.txt")
+            with open(kept, "w", encoding="utf-8") as file:
+                file.write(self.debug.text())
             raise AssertionError(f"{failure}; it said: {self.spoken()[since:]}\n"
-                                 f"Orca's last debug output:\n{self.debug.text()[-20000:]}") from None
+                                 f"Orca's whole debug output is in {kept}; its last:\n"
+                                 f"{self.debug.text()[-20000:]}") from None
 
     @staticmethod
     def place_of(word, utterance, begin):
