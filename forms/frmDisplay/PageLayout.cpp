@@ -238,11 +238,6 @@ void addControls(QFrame *frame, std::span<const PageControl> controls, ReadingVi
         QWidget *widget = createControl(frame, control);
         placeIn(frame, widget, control.name, fontOf(control.kind), control.left, control.top,
                 control.width, control.height);
-        // Single-line values fit their text, keeping left and top; where the texts are not
-        // as drawn they keep their drawn width until growToTexts measures them against it.
-        auto *value = qobject_cast<ValueLabel *>(widget);
-        if (value && !value->wordWrap() && textsAsDrawn())
-            value->adjustSize();
         if (heading)
             nameAfterHeading(control, widget, heading);
         keepInView(control, widget, view);

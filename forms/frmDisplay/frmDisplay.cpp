@@ -11,6 +11,7 @@
 #include "forms/widgets/PromoLabels.h"
 #include "forms/widgets/ReadOnlyPane.h"
 #include "forms/widgets/TabControl.h"
+#include "forms/widgets/ValueLabel.h"
 #include "forms/look/Twips.h"
 #include "forms/frmDisplay/PageLayout.h"
 #include "forms/menus/MenuBars.h"
@@ -31,6 +32,18 @@ frmDisplay::frmDisplay(PaneClipboard &paneClipboard, QWidget *parent)
     connectCommands();
     growToTexts(this, [this] { showWidestCaptions(m_view); });
     centreOnScreen(this);
+}
+
+// A value label that no reading wrote shows its name, on one line sized to it where the
+// texts are as drawn. It is sized as the window is shown, not as it is made: the reading
+// written in between sizes it to its value, and each sizing lays its text out anew.
+void frmDisplay::showEvent(QShowEvent *event)
+{
+    if (textsAsDrawn())
+        for (ValueLabel *label : findChildren<ValueLabel *>())
+            if (!label->hasValue() && !label->wordWrap())
+                label->adjustSize();
+    MainWindow::showEvent(event);
 }
 
 void frmDisplay::createControls()

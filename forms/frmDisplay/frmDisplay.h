@@ -26,6 +26,9 @@ signals:
     // Back, by its button or its menu item: the input window is wanted again.
     void backRequested();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void cmdBack_Click();
     void cmdExit_Click();

@@ -15,5 +15,6 @@ void ValueLabel::setHeading(const QString &heading)
 void ValueLabel::setValue(const QString &value)
 {
     setText(value);
+    m_hasValue = true;
     setAccessibleName(m_heading.isEmpty() ? value : m_heading + QStringLiteral(": ") + value);
 }

@@ -18,7 +18,10 @@ public:
     void setHeading(const QString &heading);
     // Shows the value, and names the label after it and its heading.
     void setValue(const QString &value);
+    // Whether a value was shown; until then the label shows the text it was made with.
+    bool hasValue() const { return m_hasValue; }
 
 private:
     QString m_heading;
+    bool m_hasValue = false;
 };
